@@ -1,0 +1,127 @@
+#include "store/Base.h"
+
+#include "store/Error.h"
+
+#include <QFileInfo>
+#include <sqlcipher/sqlite3.h>
+
+namespace store {
+
+namespace {
+// Cached statements stay few: single-cell reads and writes of a handful of tables.
+constexpr int maxCachedStatements = 512;
+} // namespace
+
+Base::Base(QString password) : m_password(std::move(password)) {}
+
+Base::~Base()
+{
+    close();
+}
+
+void Base::pointAt(const QString& path)
+{
+    close();
+    m_path = path;
+}
+
+void Base::close()
+{
+    clearCache();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Base::clearCache()
+{
+    for (sqlite3_stmt* stmt : std::as_const(m_cache))
+        sqlite3_finalize(stmt);
+    m_cache.clear();
+}
+
+void Base::createFile(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        throw EngineError(QStringLiteral("Файл базы %1 уже существует").arg(path));
+    pointAt(path);
+    open(true);
+}
+
+sqlite3* Base::handle()
+{
+    if (!m_db)
+        open(false);
+    return m_db;
+}
+
+void Base::open(bool create)
+{
+    if (m_path.isEmpty())
+        throw EngineError(QStringLiteral("База данных не выбрана"));
+    if (!create && !QFileInfo(m_path).isFile())
+        throw EngineError(QStringLiteral("Не найден файл базы данных %1").arg(m_path));
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        const QByteArray key = m_password.toUtf8();
+        rc = sqlite3_key(db, key.constData(), key.size());
+    }
+    // The key is only tried at the first read: read the schema now so a wrong password
+    // or a file that is not a base is reported here, with the file's name.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = rc == SQLITE_NOTADB
+                                   ? QStringLiteral("неверный пароль базы или файл не является базой")
+                                   : QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        throw EngineError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(m_path, reason));
+    }
+    sqlite3_busy_timeout(db, 1000);
+    m_db = db;
+    if (m_openHook)
+        m_openHook(m_db);
+}
+
+Statement Base::prepare(const QString& sql)
+{
+    sqlite3* db = handle();
+    auto it = m_cache.constFind(sql);
+    if (it != m_cache.constEnd())
+        return Statement(db, it.value());
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, utf8.constData(), utf8.size(), &stmt, nullptr) != SQLITE_OK)
+        throw EngineError(QString::fromUtf8(sqlite3_errmsg(db)));
+    // Past the limit (many generated table names) statements are used once and finalised.
+    if (m_cache.size() >= maxCachedStatements)
+        return Statement(db, stmt, true);
+    m_cache.insert(sql, stmt);
+    return Statement(db, stmt);
+}
+
+void Base::exec(const QString& sql)
+{
+    sqlite3* db = handle();
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+        sqlite3_free(error);
+        throw EngineError(message);
+    }
+}
+
+qint64 Base::lastInsertId()
+{
+    return sqlite3_last_insert_rowid(handle());
+}
+
+int Base::changes()
+{
+    return sqlite3_changes(handle());
+}
+
+} // namespace store
