@@ -237,9 +237,9 @@ QString chislo(const QString& s0)
 
 QString VivodDan(const QString& dan, int toch, int nevivod_nol)
 {
+    // An empty or unreadable text leaves v at 0.
     long double v = 0;
-    if (!readNumber(dan, &v))
-        v = 0;
+    readNumber(dan, &v);
     if (v == 0 && nevivod_nol == 1)
         return QString();
     toch = std::max(toch, 0);

@@ -49,6 +49,12 @@ void Base::createFile(const QString& path)
     open(true);
 }
 
+void Base::checkpoint()
+{
+    if (m_db)
+        exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 sqlite3* Base::handle()
 {
     if (!m_db)
@@ -81,6 +87,9 @@ void Base::open(bool create)
         throw EngineError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(m_path, reason));
     }
     sqlite3_busy_timeout(db, 1000);
+    // Single-cell writes come one by one from the window: a write-ahead log keeps each
+    // commit cheap and still never leaves a half-written base after a crash.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     m_db = db;
     if (m_openHook)
         m_openHook(m_db);

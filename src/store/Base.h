@@ -27,6 +27,10 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
+    // Writes everything committed into the base file itself (the write-ahead log is
+    // emptied), so the file alone can be copied. Does nothing when the base is not open.
+    void checkpoint();
+
     // Makes a new, empty encrypted file at `path` (refused if it exists) and points at it.
     void createFile(const QString& path);
 
