@@ -1,0 +1,140 @@
+#include "app/TForm1.h"
+
+#include "app/canteen/CanteenPage.h"
+#include "app/panels/DialogPanel.h"
+#include "app/panels/InfoPanel.h"
+#include "app/panels/WaitPanel.h"
+#include "app/settings/SettingsPage.h"
+#include "app/tabs/TabButton.h"
+#include "store/Error.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int clientWidth = 1150;
+constexpr int clientHeight = 753;
+
+QString withTrailingSlash(const QString& folder)
+{
+    const QString path = QDir(folder).absolutePath();
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+} // namespace
+
+TForm1::TForm1(const Deployment& deployment, const QString& workFolder, QWidget* parent)
+    : QWidget(parent), m_deployment(deployment), m_base(deployment.password)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(deployment.title);
+    m_state.adr = withTrailingSlash(workFolder);
+    buildWindow();
+    connectControls();
+    resize(clientWidth, clientHeight);
+    centreOnScreen();
+    guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildWindow()
+{
+    Rct_Osn_menu = buildTabBar();
+    Rct_stolovaya = new CanteenPage(this);
+    Rct_Nastrojki = new SettingsPage(this);
+    Rct_Nastrojki->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Rct_Osn_menu);
+    layout->addWidget(Rct_stolovaya, 1);
+    layout->addWidget(Rct_Nastrojki, 1);
+    // Keeps the tab bar at the top while neither page is shown (a base without kinds).
+    layout->addStretch(0);
+
+    // The panels float over the working areas, outside the layout.
+    Rct_soob = new InfoPanel(this);
+    Rct_soobDlg = new DialogPanel(this);
+    Rct_inf = new WaitPanel(this);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+}
+
+void TForm1::connectControls()
+{
+    CanteenPage* page = Rct_stolovaya;
+    connect(Rct_Tab_1, &TabButton::clicked, this, guardedSlot(&TForm1::SpeedB1Click));
+    connect(Rct_Tab_5, &TabButton::clicked, this, guardedSlot(&TForm1::SpeedB5Click));
+    connect(page->Rectangle9, &TabButton::clicked, this, guardedSlot(&TForm1::SpeedButton2Click));
+    connect(page->Rectangle10, &TabButton::clicked, this, guardedSlot(&TForm1::SpeedButton3Click));
+    connect(page->SB(3), &QToolButton::clicked, this, guardedSlot(&TForm1::SB3Click));
+    connect(page->SB(8), &QToolButton::clicked, this, guardedSlot(&TForm1::SB8Click));
+    connect(page->DateEdit1, &QDateEdit::dateChanged, this, guardedSlot(&TForm1::DateEdit1Change));
+    connect(Rct_Nastrojki->DateEdit4, &QDateEdit::dateChanged, this, guardedSlot(&TForm1::DateEdit1Change));
+    connect(page->ComboBoxRazdel, &QComboBox::currentIndexChanged, this,
+            guardedSlot(&TForm1::ComboBoxRazdelChange));
+    connect(Timer2, &QTimer::timeout, this, guardedSlot(&TForm1::Timer2Timer));
+    connect(Rct_soob->ButtonSoob, &QPushButton::clicked, this, &TForm1::ButtonSoobClick);
+    connect(Rct_soobDlg->ButtonSoob1, &QPushButton::clicked, this, &TForm1::ButtonSoob1Click);
+    connect(Rct_soobDlg->ButtonSoob2, &QPushButton::clicked, this, &TForm1::ButtonSoob2Click);
+}
+
+void TForm1::centreOnScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void TForm1::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EngineError& error) {
+        showError(error.text());
+    } catch (const std::exception& error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TForm1::showError(const QString& text)
+{
+    Rct_inf_Pokaz(false);
+    FormEnable(true);
+    // Window-modal without a nested loop: the handler that failed has already ended.
+    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("errorBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A question still waiting for its answer gets "Нет" so its caller unwinds; the
+    // application quits once control is back in the main loop.
+    m_closing = true;
+    if (m_dialLoop) {
+        m_state.resDial = QStringLiteral("Нет");
+        m_dialLoop->quit();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,42 @@
+#include "app/panels/DialogPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DialogPanel::DialogPanel(QWidget* parent)
+    : FloatingPanel(QStringLiteral("Rct_soobDlg"), QStringLiteral("Внимание!"), QSize(297, 148), parent)
+{
+    LabelSoob1 = new QLabel(this);
+    LabelSoob1->setObjectName(QStringLiteral("LabelSoob1"));
+    LabelSoob1->setFixedSize(277, 77);
+    LabelSoob1->setAlignment(Qt::AlignCenter);
+    LabelSoob1->setWordWrap(true);
+
+    ButtonSoob1 = new QPushButton(QStringLiteral("Да"), this);
+    ButtonSoob1->setObjectName(QStringLiteral("ButtonSoob1"));
+    ButtonSoob1->setFixedSize(100, 34);
+    ButtonSoob2 = new QPushButton(QStringLiteral("Нет"), this);
+    ButtonSoob2->setObjectName(QStringLiteral("ButtonSoob2"));
+    ButtonSoob2->setFixedSize(100, 34);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonSoob1);
+    buttons->addSpacing(20);
+    buttons->addWidget(ButtonSoob2);
+    buttons->addStretch();
+
+    body()->setContentsMargins(9, 2, 9, 6);
+    body()->addWidget(LabelSoob1, 0, Qt::AlignHCenter);
+    body()->addStretch();
+    body()->addLayout(buttons);
+}
+
+void DialogPanel::showQuestion(const QString& s)
+{
+    LabelSoob1->setText(s);
+    popUp();
+    ButtonSoob1->setFocus();
+}

@@ -1,0 +1,46 @@
+#include "app/panels/InfoPanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr std::mt19937::result_type captionSeed = 5489u;
+}
+
+InfoPanel::InfoPanel(QWidget* parent)
+    : FloatingPanel(QStringLiteral("Rct_soob"), QStringLiteral("Информация"), QSize(260, 148), parent),
+      m_random(captionSeed)
+{
+    LabelSoob = new QLabel(this);
+    LabelSoob->setObjectName(QStringLiteral("LabelSoob"));
+    LabelSoob->setFixedSize(246, 73);
+    LabelSoob->setAlignment(Qt::AlignCenter);
+    LabelSoob->setWordWrap(true);
+
+    ButtonSoob = new QPushButton(this);
+    ButtonSoob->setObjectName(QStringLiteral("ButtonSoob"));
+    ButtonSoob->setFixedSize(100, 34);
+
+    body()->setContentsMargins(6, 4, 6, 6);
+    body()->addWidget(LabelSoob, 0, Qt::AlignHCenter);
+    body()->addStretch();
+    body()->addWidget(ButtonSoob, 0, Qt::AlignHCenter);
+}
+
+const QStringList& InfoPanel::captions()
+{
+    static const QStringList texts{QStringLiteral("Превосходно!"),   QStringLiteral("Замечательно!"),
+                                   QStringLiteral("Великолепно!"),   QStringLiteral("Шикарно!"),
+                                   QStringLiteral("Восхитительно!"), QStringLiteral("Удивительно!")};
+    return texts;
+}
+
+void InfoPanel::showMessage(const QString& s)
+{
+    LabelSoob->setText(s);
+    std::uniform_int_distribution<int> draw(1, 6);
+    ButtonSoob->setText(captions().at(draw(m_random) - 1));
+    popUp();
+    ButtonSoob->setFocus();
+}

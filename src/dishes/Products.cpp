@@ -1,0 +1,114 @@
+#include "dishes/Products.h"
+
+#include "dishes/DishId.h"
+#include "dishes/SectionList.h"
+#include "store/Base.h"
+#include "store/Naming.h"
+#include "store/Schema.h"
+#include "store/TableOps.h"
+#include "store/Transaction.h"
+
+namespace dishes {
+
+namespace {
+
+const QString requisitionTable = QStringLiteral("Nakladnaya");
+const QString productTemplate = QStringLiteral("GB_obr");
+
+QStringList weightTables(store::Base& base)
+{
+    QStringList tables;
+    for (const SectionRef& ref : allSections(base))
+        tables << store::weightTable(ref.kind, ref.section);
+    return tables;
+}
+
+// One row with an explicit id (0: the table numbers it): `texts` in the named columns,
+// "0" in every other column. Returns the row's id.
+qint64 insertRow(store::Base& base, const QString& table, qint64 id,
+                 const QList<std::pair<QString, QString>>& texts)
+{
+    QStringList columns;
+    QStringList values;
+    for (const QString& column : store::columnNames(base, table)) {
+        if (column == QLatin1String("id"))
+            continue;
+        QString value = QStringLiteral("0");
+        for (const auto& [name, text] : texts) {
+            if (name == column)
+                value = text;
+        }
+        columns << store::quoteIdent(column);
+        values << value;
+    }
+    if (id > 0)
+        columns << QStringLiteral("[id]");
+    QStringList placeholders;
+    for (int i = 0; i < columns.size(); ++i)
+        placeholders << QStringLiteral("?");
+    store::Statement insert =
+        base.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(store::quoteIdent(table), columns.join(QLatin1String(", ")),
+                              placeholders.join(QLatin1String(", "))));
+    for (int i = 0; i < values.size(); ++i)
+        insert.bind(i + 1, values[i]);
+    if (id > 0)
+        insert.bind(int(values.size()) + 1, id);
+    insert.run();
+    return id > 0 ? id : base.lastInsertId();
+}
+
+// Appends product `dan` with its id to the weight table `nm`.
+void Dob(store::Base& base, const QString& nm, qint64 id, const QString& dan)
+{
+    insertRow(base, nm, id, {{QStringLiteral("Продукт"), dan}});
+}
+
+void deleteEverywhere(store::Base& base, const QStringList& tables, const QString& id)
+{
+    for (const QString& table : tables)
+        store::DelStrokTable(base, table, id);
+}
+
+} // namespace
+
+QString DobPoduct(store::Base& base, const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Поле материальные ценности не может быть пустым");
+    store::Transaction transaction(base);
+    const qint64 id = insertRow(base, requisitionTable, 0,
+                                {{QStringLiteral("№"), QString()},
+                                 {QStringLiteral("Материальные ценности"), name},
+                                 {QStringLiteral("Единицы измерения"), QString()}});
+    Dob(base, productTemplate, id, name);
+    for (const QString& table : weightTables(base))
+        Dob(base, table, id, name);
+    transaction.commit();
+    return QString();
+}
+
+void DelProd(store::Base& base, const QString& id, bool pereschet,
+             const calc::RecalculationProgress& progress)
+{
+    const QString product = checkedId(id);
+    store::Transaction transaction(base);
+    QStringList tables{requisitionTable, productTemplate};
+    tables << weightTables(base);
+    deleteEverywhere(base, tables, product);
+    if (pereschet)
+        calc::PereschetBas(base, QStringLiteral("010000"), QString(), QString(), progress);
+    transaction.commit();
+}
+
+void deleteProducts(store::Base& base, const QStringList& ids)
+{
+    store::Transaction transaction(base);
+    QStringList tables{requisitionTable, productTemplate};
+    tables << weightTables(base);
+    for (const QString& id : ids)
+        deleteEverywhere(base, tables, checkedId(id));
+    transaction.commit();
+}
+
+} // namespace dishes
