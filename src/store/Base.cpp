@@ -71,6 +71,10 @@ void Base::open(bool create)
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, flags, nullptr);
+    // 4 KiB pages: whole-table recalculations read and write a quarter of the pages. Set as
+    // the default before keying, so bases attached to this connection use it too.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA cipher_default_page_size = 4096", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         const QByteArray key = m_password.toUtf8();
         rc = sqlite3_key(db, key.constData(), key.size());
