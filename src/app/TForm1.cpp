@@ -3,6 +3,7 @@
 #include "app/canteen/CanteenPage.h"
 #include "app/panels/DialogPanel.h"
 #include "app/panels/InfoPanel.h"
+#include "app/panels/NameDialog.h"
 #include "app/panels/WaitPanel.h"
 #include "app/settings/SettingsPage.h"
 #include "app/tabs/TabButton.h"
@@ -43,6 +44,8 @@ TForm1::TForm1(const Deployment& deployment, const QString& workFolder, QWidget*
     m_state.adr = withTrailingSlash(workFolder);
     buildWindow();
     connectControls();
+    buildRequisitionEditing();
+    buildDayMenus();
     resize(clientWidth, clientHeight);
     centreOnScreen();
     guarded([this] { FormCreate(); });
@@ -67,6 +70,7 @@ void TForm1::buildWindow()
     layout->addStretch(0);
 
     // The panels float over the working areas, outside the layout.
+    Rct_DobBludo = new NameDialog(this);
     Rct_soob = new InfoPanel(this);
     Rct_soobDlg = new DialogPanel(this);
     Rct_inf = new WaitPanel(this);
@@ -93,6 +97,8 @@ void TForm1::connectControls()
     connect(Rct_soob->ButtonSoob, &QPushButton::clicked, this, &TForm1::ButtonSoobClick);
     connect(Rct_soobDlg->ButtonSoob1, &QPushButton::clicked, this, &TForm1::ButtonSoob1Click);
     connect(Rct_soobDlg->ButtonSoob2, &QPushButton::clicked, this, &TForm1::ButtonSoob2Click);
+    connectCanteen();
+    connectSettings();
 }
 
 void TForm1::centreOnScreen()

@@ -38,6 +38,9 @@ void TForm1::ComboBoxRazdelChange()
 {
     CanteenPage* page = Rct_stolovaya;
     if (page->ComboBoxRazdel->currentIndex() < 0) {
+        m_state.razd.clear();
+        m_state.id_rzd.clear();
+        m_state.podrazd.clear();
         for (QWidget* part : std::initializer_list<QWidget*>{
                  page->ComboBoxPodRazdel, page->Rct_Treb_nakl, page->Rct_Basa_blud, page->Rct_Dop_menu,
                  page->GroupBox1, page->GroupBox2, page->GroupBSortNakl, page->GroupBSortGram})
@@ -48,5 +51,6 @@ void TForm1::ComboBoxRazdelChange()
     m_state.razd = page->ComboBoxRazdel->currentText();
     m_state.id_rzd =
         store::ShitId(m_base, QStringLiteral("Razdel"), QStringLiteral("Вид меню"), m_state.razd);
+    ZapolnComboBoxPodRazdel();
     FormEnable(true);
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <algorithm>
 
 void TForm1::FormEnable(bool stat)
 {
@@ -18,8 +19,8 @@ void TForm1::FormEnable(bool stat)
 
 bool TForm1::panelVisible(const QString& name) const
 {
-    const QWidget* panel = findChild<QWidget*>(name);
-    return panel && panel->isVisibleTo(this);
+    const QList<QWidget*> panels = findChildren<QWidget*>(name);
+    return std::any_of(panels.begin(), panels.end(), [this](const QWidget* panel) { return panel->isVisibleTo(this); });
 }
 
 void TForm1::Rct_SoobPokaz(const QString& s)

@@ -10,7 +10,9 @@
 #include "store/TableOps.h"
 
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
@@ -133,6 +135,13 @@ void TForm1::loadSettings(bool opened)
 
 void TForm1::resetCanteenPage()
 {
+    DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+    area->clearDishFields();
+    area->Rct_podsk_blud->hide();
+    {
+        const QSignalBlocker blocker(area->EditPoisk);
+        area->EditPoisk->clear();
+    }
     m_state.mov = false;
 }
 
@@ -144,6 +153,5 @@ void TForm1::Timer2Timer()
 
 void TForm1::runPendingRecalculation()
 {
-    store::ZapisDan(m_base, settingTable, QStringLiteral("set_1"), QStringLiteral("0"), QStringLiteral("1"));
-    FormEnable(true);
+    runRecalculation(QStringLiteral("111101"), QString());
 }

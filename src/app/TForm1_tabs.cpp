@@ -2,6 +2,7 @@
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/RequisitionArea.h"
+#include "app/grids/GridModel.h"
 #include "app/settings/SettingsPage.h"
 #include "app/tabs/LogoLabel.h"
 #include "app/tabs/TabButton.h"
@@ -43,9 +44,12 @@ void TForm1::SpeedB1Click()
         ZapolnComboBoxRazdel();
         return;
     }
-    if (m_state.izmenSet)
+    if (m_state.izmenSet) {
         ZapolnComboBoxRazdel();
+        recalculate(QStringLiteral("111101"), QString());
+    }
     m_state.izmenSet = false;
+    Zagruz_tabl_stolov();
 }
 
 void TForm1::SpeedB5Click()
@@ -57,6 +61,9 @@ void TForm1::SpeedB5Click()
     Rct_Nastrojki->show();
     Rct_Tab_5->setActive(true);
     Rct_Tab_1->setActive(false);
+    for (GridModel* model : {naklModel(), bludModel(), gramModel()})
+        model->clear();
+    loadKindsList();
 }
 
 void TForm1::SpeedButton2Click()
@@ -66,15 +73,18 @@ void TForm1::SpeedButton2Click()
     Rct_stolovaya->Rectangle9->setActive(true);
     Rct_stolovaya->Rectangle10->setActive(false);
     showActiveArea();
+    Zagruz_tabl_stolov();
 }
 
 void TForm1::SpeedButton3Click()
 {
     if (Rct_stolovaya->Rectangle10->isActive())
         return;
+    Rct_stolovaya->Rct_Basa_blud->clearDishFields();
     Rct_stolovaya->Rectangle10->setActive(true);
     Rct_stolovaya->Rectangle9->setActive(false);
     showActiveArea();
+    Zagruz_tabl_stolov();
 }
 
 void TForm1::showActiveArea()

@@ -16,6 +16,10 @@ GridRows selectRows(Base& base, const QString& table, const QStringList& columns
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(QLatin1String(", ")), quoteIdent(table));
     if (order.column.isEmpty())
         sql += QStringLiteral(" ORDER BY [id] ASC");
+    else if (order.numeric)
+        // A number text has a decimal comma; SQLite reads the value once it is a point.
+        sql += QStringLiteral(" ORDER BY CAST(REPLACE(%1, ',', '.') AS REAL) %2, [id] ASC")
+                   .arg(quoteIdent(order.column), order.descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
     else
         sql += QStringLiteral(" ORDER BY %1 %2").arg(quoteIdent(order.column),
                                                      order.descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));

@@ -4,6 +4,8 @@
 // and runtime folders in temporary places, and a work folder holding a common base.
 
 #include "app/CommonBase.h"
+#include "menu/Kinds.h"
+#include "menu/Sections.h"
 #include "settings/Deployment.h"
 #include "store/Base.h"
 #include "store/Files.h"
@@ -61,12 +63,16 @@ public:
     {
         store::Base base(testDeployment().password);
         base.pointAt(basePath.isEmpty() ? commonBase() : basePath);
-        for (const QString& name : names) {
-            store::Statement insert =
-                base.prepare(QStringLiteral("INSERT INTO \"Razdel\" (\"Вид меню\") VALUES (?)"));
-            insert.bind(1, name);
-            insert.run();
-        }
+        for (const QString& name : names)
+            menu::addKind(base, name);
+    }
+
+    void addSection(const QString& kind, const QString& section, const QString& basePath = QString()) const
+    {
+        store::Base base(testDeployment().password);
+        base.pointAt(basePath.isEmpty() ? commonBase() : basePath);
+        menu::addSection(base, store::ShitId(base, QStringLiteral("Razdel"), QStringLiteral("Вид меню"), kind).toLongLong(),
+                         section);
     }
 
     void setSetting(int row, const QString& column, const QString& value,

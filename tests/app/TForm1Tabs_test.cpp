@@ -18,6 +18,7 @@ TEST(TForm1Tabs, StartsOnTheCanteenRequisitionWithTheKindsListed)
 {
     WorkFolder work;
     work.addKinds({"Завтрак", "Обед"});
+    work.addSection("Завтрак", "Каши");
     TForm1 form(testDeployment(), work.path());
     form.show();
     CanteenPage* page = form.Rct_stolovaya;

@@ -4,8 +4,25 @@
 #include "app/canteen/RequisitionArea.h"
 #include "app/tabs/TabButton.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The sub-tabs keep their given widths; a caption wider than its tab gets a smaller font.
+void fitCaption(TabButton* tab)
+{
+    QPushButton* button = tab->button();
+    QFont font = button->font();
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(button->text()) > tab->width() - 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
+}
+
+} // namespace
 
 CanteenPage::CanteenPage(QWidget* parent) : QWidget(parent)
 {
@@ -35,6 +52,8 @@ QWidget* CanteenPage::buildSubTabBar()
     Rectangle10 = new TabButton(QStringLiteral("Rectangle10"), QStringLiteral("SpeedButton3"),
                                 QStringLiteral("База блюд"), 148, bar);
     Rectangle9->setActive(true);
+    for (TabButton* tab : {Rectangle9, Rectangle10})
+        fitCaption(tab);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

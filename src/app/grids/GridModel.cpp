@@ -2,6 +2,8 @@
 
 #include "calc/NumberText.h"
 
+#include <QColor>
+
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void GridModel::setRows(store::GridRows rows)
@@ -9,6 +11,7 @@ void GridModel::setRows(store::GridRows rows)
     beginResetModel();
     m_rows = std::move(rows);
     m_formats.resize(m_rows.columns.size());
+    m_marked.clear();
     endResetModel();
 }
 
@@ -50,6 +53,15 @@ int GridModel::findRow(int column, const QString& text) const
     return -1;
 }
 
+void GridModel::setMarkedRows(const QList<bool>& marked)
+{
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    if (!m_rows.rows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
 int GridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.rows.size());
@@ -66,6 +78,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     const QString text = raw(index.row(), index.column());
     const ColumnFormat format = index.column() < m_formats.size() ? m_formats[index.column()] : ColumnFormat{};
+    if (role == Qt::BackgroundRole)
+        return isMarked(index.row()) ? QVariant(QColor(0xE8, 0x00, 0x00, 0x37)) : QVariant();
     if (index.column() == m_checkColumn) {
         if (role == Qt::CheckStateRole)
             return text == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
@@ -91,6 +105,14 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     setRaw(index.row(), index.column(), checked ? QStringLiteral("1") : QStringLiteral("0"));
     emit toggled(index.row(), checked);
     return true;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_rows.columns.size())
+        return m_rows.columns.at(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const

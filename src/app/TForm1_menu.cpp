@@ -1,0 +1,243 @@
+#include "app/TForm1.h"
+#include "app/canteen/LoadingFlag.h"
+#include "app/grids/GridLayout.h"
+#include "app/grids/GridModel.h"
+#include "app/panels/NameDialog.h"
+#include "app/settings/SettingsPage.h"
+#include "menu/Kinds.h"
+#include "menu/MenuStructure.h"
+#include "menu/Sections.h"
+#include "store/Naming.h"
+
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <algorithm>
+
+namespace {
+
+const QString yes = QStringLiteral("Да");
+
+// The id and the name of the selected row of a list, nothing when no row is selected.
+std::optional<std::pair<qint64, QString>> selectedRow(QTableView* grid, GridModel* model)
+{
+    const QModelIndexList rows = grid->selectionModel()->selectedRows();
+    if (rows.isEmpty() || rows.first().row() >= model->rowCount())
+        return std::nullopt;
+    const int row = rows.first().row();
+    return std::make_pair(model->raw(row, 0).toLongLong(), model->raw(row, 1));
+}
+
+void layOutList(QTableView* grid, GridModel* model)
+{
+    layOutColumns(grid, model, {GridColumn{0}, GridColumn{210}});
+}
+
+} // namespace
+
+std::optional<menu::Kind> TForm1::selectedKind() const
+{
+    const auto row = selectedRow(Rct_Nastrojki->SGRazd, Rct_Nastrojki->razdModel);
+    if (!row)
+        return std::nullopt;
+    return menu::Kind{row->first, row->second};
+}
+
+std::optional<menu::Section> TForm1::selectedSection() const
+{
+    const auto row = selectedRow(Rct_Nastrojki->SGPodRazd, Rct_Nastrojki->podRazdModel);
+    if (!row)
+        return std::nullopt;
+    return menu::Section{row->first, row->second};
+}
+
+void TForm1::loadKindsList(qint64 kindId)
+{
+    SettingsPage* page = Rct_Nastrojki;
+    try {
+        ObnovitTabl(page->razdModel, QStringLiteral("Razdel"));
+    } catch (...) {
+        layOutList(page->SGRazd, page->razdModel);
+        throw;
+    }
+    layOutList(page->SGRazd, page->razdModel);
+    if (page->razdModel->rowCount() > 0)
+        ZapolnComboBoxPodpisi();
+    else
+        page->GroupBoxPodpisi->hide();
+
+    const int found = page->razdModel->findRow(0, QString::number(kindId));
+    const int row = found >= 0 ? found : 0;
+    if (page->razdModel->rowCount() > 0) {
+        {
+            const LoadingFlag loading(m_state.zagruz);
+            page->SGRazd->selectRow(row);
+        }
+        SGRazdCellClick(row);
+    } else {
+        ZapolnSGPodRazd();
+    }
+}
+
+void TForm1::SGRazdCellClick(int)
+{
+    ZapolnSGPodRazd();
+}
+
+void TForm1::ZapolnSGPodRazd()
+{
+    SettingsPage* page = Rct_Nastrojki;
+    if (page->razdModel->rowCount() == 0) {
+        page->podRazdModel->clear();
+        layOutList(page->SGPodRazd, page->podRazdModel);
+        return;
+    }
+    const std::optional<menu::Kind> kind = selectedKind();
+    if (!kind)
+        return;
+    try {
+        ObnovitTabl(page->podRazdModel, store::sectionTable(kind->name));
+    } catch (...) {
+        // A kind whose section table cannot be read shows no sections.
+        page->podRazdModel->clear();
+    }
+    layOutList(page->SGPodRazd, page->podRazdModel);
+}
+
+void TForm1::Button8Click()
+{
+    QLineEdit* edit = Rct_Nastrojki->EditRazdDob;
+    const QString refusal = menu::addKind(m_base, edit->text());
+    if (!refusal.isEmpty()) {
+        Rct_SoobPokaz(refusal);
+        return;
+    }
+    m_state.izmenSet = true;
+    const std::optional<menu::Kind> kind = selectedKind();
+    loadKindsList(kind ? kind->id : 0);
+    edit->clear();
+    edit->setFocus();
+}
+
+void TForm1::Button7Click()
+{
+    QLineEdit* edit = Rct_Nastrojki->EditPodRazdDob;
+    const std::optional<menu::Kind> kind = selectedKind();
+    const QString refusal = menu::addSection(m_base, kind ? kind->id : 0, edit->text());
+    if (!refusal.isEmpty()) {
+        Rct_SoobPokaz(refusal);
+        return;
+    }
+    m_state.izmenSet = true;
+    ZapolnSGPodRazd();
+    edit->clear();
+    edit->setFocus();
+}
+
+void TForm1::MenuItem8Click()
+{
+    openKindDialog(menu::NameMode::Rename);
+}
+
+void TForm1::MenuItem10Click()
+{
+    openKindDialog(menu::NameMode::Copy);
+}
+
+void TForm1::openKindDialog(menu::NameMode mode)
+{
+    const std::optional<menu::Kind> kind = selectedKind();
+    if (!kind)
+        return;
+    const QString title = mode == menu::NameMode::Rename ? QStringLiteral("Новое название раздела")
+                                                         : QStringLiteral("Копировать раздел под именем ...");
+    Rct_DobBludo->open(title, kind->name, [this, id = kind->id, mode](const QString& text) {
+        return RenameRazd(id, text, mode);
+    });
+}
+
+QString TForm1::RenameRazd(qint64 kindId, const QString& newName, menu::NameMode mode)
+{
+    Rct_inf_Pokaz(true);
+    const QString refusal = menu::RenameRazd(m_base, kindId, newName, mode);
+    Rct_inf_Pokaz(false);
+    if (!refusal.isEmpty())
+        return refusal;
+    m_state.izmenSet = true;
+    loadKindsList();
+    return QString();
+}
+
+void TForm1::MenuItem1Click()
+{
+    const std::optional<menu::Kind> kind = selectedKind();
+    if (!kind)
+        return;
+    if (Dial(QStringLiteral("Удалить вид меню ") + QLatin1Char('\n') + kind->name + QLatin1Char('?')) != yes)
+        return;
+    menu::deleteKind(m_base, kind->id);
+    m_state.izmenSet = true;
+    loadKindsList();
+}
+
+void TForm1::MenuItem9Click()
+{
+    const std::optional<menu::Kind> kind = selectedKind();
+    const std::optional<menu::Section> section = selectedSection();
+    if (!kind || !section)
+        return;
+    Rct_DobBludo->open(QStringLiteral("Новое название подраздела"), section->name,
+                       [this, kindId = kind->id, sectionId = section->id](const QString& text) {
+                           Rct_inf_Pokaz(true);
+                           const QString refusal = menu::renameSection(m_base, kindId, sectionId, text);
+                           Rct_inf_Pokaz(false);
+                           if (refusal.isEmpty())
+                               sectionsChanged(kindId);
+                           return refusal;
+                       });
+}
+
+void TForm1::MenuItem11Click()
+{
+    const std::optional<menu::Kind> kind = selectedKind();
+    const std::optional<menu::Section> section = selectedSection();
+    if (!kind || !section)
+        return;
+    const QList<menu::Kind> kinds = menu::listKinds(m_base);
+    QStringList targets;
+    for (const menu::Kind& target : kinds)
+        targets << target.name;
+    Rct_DobBludo->openWithTargets(
+        QStringLiteral("Копировать подраздел в раздел ..."), targets,
+        [this, kinds, kindId = kind->id, sectionId = section->id](const QString& targetName) {
+            const auto target = std::find_if(kinds.begin(), kinds.end(),
+                                             [&](const menu::Kind& k) { return k.name == targetName; });
+            const qint64 targetId = target == kinds.end() ? 0 : target->id;
+            Rct_inf_Pokaz(true);
+            const QString refusal = menu::copySection(m_base, kindId, sectionId, targetId);
+            Rct_inf_Pokaz(false);
+            if (refusal.isEmpty())
+                sectionsChanged(targetId);
+            return refusal;
+        });
+}
+
+void TForm1::sectionsChanged(qint64 kindId)
+{
+    m_state.izmenSet = true;
+    loadKindsList(kindId);
+}
+
+void TForm1::MenuItem2Click()
+{
+    const std::optional<menu::Kind> kind = selectedKind();
+    const std::optional<menu::Section> section = selectedSection();
+    if (!kind || !section)
+        return;
+    if (Dial(QStringLiteral("Удалить раздел меню ") + QLatin1Char('\n') + section->name + QLatin1Char('?')) != yes)
+        return;
+    menu::deleteSection(m_base, kind->id, section->id);
+    ZapolnSGPodRazd();
+    m_state.izmenSet = true;
+}
