@@ -20,7 +20,8 @@ InfoPanel::InfoPanel(QWidget* parent)
 
     ButtonSoob = new QPushButton(this);
     ButtonSoob->setObjectName(QStringLiteral("ButtonSoob"));
-    ButtonSoob->setFixedSize(100, 34);
+    // Wider than the classic 100: "Восхитительно!" must not be clipped in the desktop font.
+    ButtonSoob->setFixedSize(124, 34);
 
     body()->setContentsMargins(6, 4, 6, 6);
     body()->addWidget(LabelSoob, 0, Qt::AlignHCenter);
