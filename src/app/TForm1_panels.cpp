@@ -32,8 +32,10 @@ void TForm1::Rct_SoobPokaz(const QString& s)
 void TForm1::ButtonSoobClick()
 {
     Rct_soob->hide();
-    // The name dialog and the copy panel keep the working areas disabled until they close.
-    if (!panelVisible(QStringLiteral("Rct_DobBludo")) && !panelVisible(QStringLiteral("Rct_Copy_Menu")))
+    // The floating panels keep the working areas disabled until they close; the unused
+    // products panel too, so its list cannot go stale under a changed requisition.
+    if (!panelVisible(QStringLiteral("Rct_DobBludo")) && !panelVisible(QStringLiteral("Rct_Copy_Menu")) &&
+        !panelVisible(QStringLiteral("Rct_NeispolzProd")))
         FormEnable(true);
 }
 

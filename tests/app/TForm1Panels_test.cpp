@@ -95,7 +95,7 @@ TEST_F(TForm1Panels, MessageShowsCentredDisablesAndIsDismissed)
 
 TEST_F(TForm1Panels, DismissedMessageKeepsTheAreasDisabledUnderAnOpenPanel)
 {
-    for (const char* name : {"Rct_Copy_Menu", "Rct_DobBludo"}) {
+    for (const char* name : {"Rct_Copy_Menu", "Rct_DobBludo", "Rct_NeispolzProd"}) {
         QWidget* panel = floatingPanel(name);
         form.Rct_SoobPokaz("Такое название уже есть");
         form.Rct_soob->ButtonSoob->click();
