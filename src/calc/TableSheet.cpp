@@ -1,7 +1,6 @@
 #include "calc/TableSheet.h"
 
 #include "calc/NumberBytes.h"
-#include "calc/RawStatement.h"
 #include "store/Base.h"
 #include "store/Naming.h"
 
@@ -46,9 +45,9 @@ TableSheet::TableSheet(store::Base& base, const QString& table, const QStringLis
     if (onlyId >= 0)
         sql += QStringLiteral(" WHERE [id] = ?");
     sql += QStringLiteral(" ORDER BY [id]");
-    RawStatement query(base.handle(), sql);
+    store::Statement query = base.prepareOnce(sql);
     if (onlyId >= 0)
-        query.bindInteger(1, onlyId);
+        query.bind(1, qint64(onlyId));
     while (query.next()) {
         m_ids.push_back(query.integer(0));
         for (int c = 1; c <= m_columnCount; ++c) {
@@ -135,7 +134,7 @@ void TableSheet::saveColumns(const std::vector<int>& columns)
         sql += store::quoteIdent(m_columns[columns[i]]) + QStringLiteral(" = ?");
     }
     sql += QStringLiteral(" WHERE [id] = ?");
-    RawStatement update(m_base.handle(), sql);
+    store::Statement update = m_base.prepareOnce(sql);
     const int idIndex = int(columns.size()) + 1;
     for (int row = 0; row < rowCount(); ++row) {
         if (!m_changedRows[row])
@@ -147,7 +146,7 @@ void TableSheet::saveColumns(const std::vector<int>& columns)
             else
                 update.bindBytes(int(i) + 1, m_texts.data() + c.offset, c.length);
         }
-        update.bindInteger(idIndex, m_ids[row]);
+        update.bind(idIndex, qint64(m_ids[row]));
         update.run();
     }
 }

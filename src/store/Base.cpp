@@ -99,16 +99,29 @@ void Base::open(bool create)
         m_openHook(m_db);
 }
 
+sqlite3_stmt* Base::compile(const QString& sql)
+{
+    sqlite3* db = handle();
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, utf8.constData(), utf8.size(), &stmt, nullptr) != SQLITE_OK)
+        throw EngineError(QString::fromUtf8(sqlite3_errmsg(db)));
+    return stmt;
+}
+
+Statement Base::prepareOnce(const QString& sql)
+{
+    sqlite3_stmt* stmt = compile(sql);
+    return Statement(m_db, stmt, true);
+}
+
 Statement Base::prepare(const QString& sql)
 {
     sqlite3* db = handle();
     auto it = m_cache.constFind(sql);
     if (it != m_cache.constEnd())
         return Statement(db, it.value());
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, utf8.constData(), utf8.size(), &stmt, nullptr) != SQLITE_OK)
-        throw EngineError(QString::fromUtf8(sqlite3_errmsg(db)));
+    sqlite3_stmt* stmt = compile(sql);
     // Past the limit (many generated table names) statements are used once and finalised.
     if (m_cache.size() >= maxCachedStatements)
         return Statement(db, stmt, true);

@@ -39,6 +39,8 @@ public:
 
     // A cached prepared statement; throws EngineError if the SQL does not prepare.
     Statement prepare(const QString& sql);
+    // A statement used once (generated per table), finalised with the returned object.
+    Statement prepareOnce(const QString& sql);
     // Runs one statement without parameters or rows.
     void exec(const QString& sql);
     // Forgets cached statements (after schema changes that drop tables they use).
@@ -50,6 +52,7 @@ public:
 
 private:
     void open(bool create);
+    sqlite3_stmt* compile(const QString& sql);
 
     QString m_password;
     QString m_path;

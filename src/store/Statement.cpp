@@ -29,6 +29,11 @@ void Statement::bind(int index, qint64 value)
     sqlite3_bind_int64(m_stmt, index, value);
 }
 
+void Statement::bindBytes(int index, const char* text, std::size_t length)
+{
+    sqlite3_bind_text(m_stmt, index, text, int(length), SQLITE_STATIC);
+}
+
 void Statement::bindNull(int index)
 {
     sqlite3_bind_null(m_stmt, index);
@@ -78,6 +83,11 @@ bool Statement::isNull(int column) const
 qint64 Statement::integer(int column) const
 {
     return sqlite3_column_int64(m_stmt, column);
+}
+
+const char* Statement::textOrNull(int column) const
+{
+    return reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
 }
 
 } // namespace store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,6 +26,8 @@ public:
     void bind(int index, const QString& value);
     void bind(int index, qint64 value);
     void bindNull(int index);
+    // Binds UTF-8 bytes without copying them: they must stay valid until the statement has run.
+    void bindBytes(int index, const char* text, std::size_t length);
 
     // Advances to the next row; false when there are no more. Throws EngineError on failure.
     bool next();
@@ -36,6 +39,8 @@ public:
     QString text(int column) const;
     bool isNull(int column) const;
     qint64 integer(int column) const;
+    // The stored UTF-8 text, or nullptr for the empty value (NULL); valid until the next step.
+    const char* textOrNull(int column) const;
 
 private:
     sqlite3* m_db;
