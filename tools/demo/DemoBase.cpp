@@ -10,6 +10,7 @@
 #include "menu/Kinds.h"
 #include "menu/Sections.h"
 #include "settings/Organisation.h"
+#include "settings/SettingRows.h"
 #include "settings/Signatures.h"
 #include "store/Base.h"
 #include "store/Error.h"
@@ -81,6 +82,9 @@ void fillDemoBase(store::Base& base)
         }
     }
     settings::setOrganisationName(base, demo::organisation());
+    settings::writeSetting(base, settings::set1::okudRequisition, QStringLiteral("0315006"));
+    settings::writeSetting(base, settings::set1::okudCard, QStringLiteral("0330501"));
+    settings::writeSetting(base, settings::set1::okpo, QStringLiteral("41238759"));
     calc::PereschetBas(base, "111101", QString(), QString());
     for (int i = 0; i < kindIds.size(); ++i)
         calc::RaschetZatrebovanoSumm(base, demo::kinds()[i].name, kindIds[i]);
