@@ -123,7 +123,9 @@ void TForm1::guarded(const std::function<void()>& action)
 void TForm1::showError(const QString& text)
 {
     Rct_inf_Pokaz(false);
-    FormEnable(true);
+    // An open copy or unused-products panel keeps the working areas disabled until it closes.
+    if (!panelVisible(QStringLiteral("Rct_Copy_Menu")) && !panelVisible(QStringLiteral("Rct_NeispolzProd")))
+        FormEnable(true);
     // Window-modal without a nested loop: the handler that failed has already ended.
     auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("errorBox"));

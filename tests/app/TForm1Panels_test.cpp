@@ -174,6 +174,16 @@ TEST_F(TForm1Panels, AnUnexpectedErrorIsShownAndTheWindowRestored)
     EXPECT_EQ(box->text(), "no such table: Razdel");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     box->close();
+
+    // Under an open copy panel the areas stay disabled until the panel closes.
+    std::unique_ptr<QWidget> panel(floatingPanel("Rct_Copy_Menu"));
+    form.guarded([this] {
+        form.FormEnable(false);
+        throw EngineError("disk I/O error");
+    });
+    EXPECT_FALSE(workingAreasEnabled());
+    for (auto* errorBox : form.findChildren<QMessageBox*>("errorBox"))
+        errorBox->close();
 }
 
 } // namespace
