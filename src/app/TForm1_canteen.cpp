@@ -8,7 +8,7 @@
 #include "calc/DishCalc.h"
 #include "calc/Recalculation.h"
 #include "calc/RequisitionCalc.h"
-#include "dishes/SectionList.h"
+#include "menu/MenuStructure.h"
 #include "store/Naming.h"
 #include "store/Schema.h"
 #include "store/TableOps.h"
@@ -50,7 +50,7 @@ void TForm1::ZapolnComboBoxPodRazdel()
         hideSectionContent();
         return;
     }
-    const QStringList sections = dishes::sectionsOfKind(m_base, m_state.razd);
+    const QStringList sections = menu::sectionNames(m_base, m_state.razd);
     m_printItems = QStringList{QStringLiteral("Требование-накладная")} + sections + QStringList{QStringLiteral("Меню")};
     emit printItemsChanged();
     {

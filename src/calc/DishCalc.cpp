@@ -1,7 +1,7 @@
 #include "calc/DishCalc.h"
 
 #include "calc/BulkCache.h"
-#include "calc/KindSections.h"
+#include "menu/MenuStructure.h"
 #include "calc/NumberText.h"
 #include "calc/SectionRecalculation.h"
 #include "store/Base.h"
@@ -78,7 +78,7 @@ void recalculateKindPrices(store::Base& base, const QString& r, const QString& i
     work.markupPrices = true;
     work.sums = true;
     work.prices = &prices;
-    for (const QString& section : kindSections(base, r))
+    for (const QString& section : menu::sectionNames(base, r))
         recalculateSection(base, r, section, work);
     transaction.commit();
 }

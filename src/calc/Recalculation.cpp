@@ -1,7 +1,7 @@
 #include "calc/Recalculation.h"
 
 #include "calc/BulkCache.h"
-#include "calc/KindSections.h"
+#include "menu/MenuStructure.h"
 #include "calc/RequisitionCalc.h"
 #include "calc/SectionRecalculation.h"
 #include "store/TableOps.h"
@@ -51,7 +51,7 @@ void PereschetBas(store::Base& base, const QString& ur, const QString& konkret_r
 {
     const BulkCache cache(base);
     store::Transaction transaction(base);
-    QStringList kinds = kindNames(base);
+    QStringList kinds = menu::kindNames(base);
     if (!konkret_razd.isEmpty())
         kinds = kinds.contains(konkret_razd) ? QStringList{konkret_razd} : QStringList();
 
@@ -66,7 +66,7 @@ void PereschetBas(store::Base& base, const QString& ur, const QString& konkret_r
     QString lastKind;
     QString lastSection;
     for (const QString& kind : kinds) {
-        const QStringList sections = kindSections(base, kind);
+        const QStringList sections = menu::sectionNames(base, kind);
         KindPrices prices;
         if (work.markupPrices && !sections.isEmpty())
             prices = KindPrices::load(base, kindId(base, kind));

@@ -1,6 +1,6 @@
 #include "calc/RequisitionCalc.h"
 
-#include "calc/KindSections.h"
+#include "menu/MenuStructure.h"
 #include "calc/TableSheet.h"
 #include "store/Naming.h"
 #include "store/Transaction.h"
@@ -23,7 +23,7 @@ struct SectionTotal
 
 void RaschetZatrebovanoSumm(store::Base& base, const QString& razd, const QString& id_rzd)
 {
-    const QStringList sections = kindSections(base, razd);
+    const QStringList sections = menu::sectionNames(base, razd);
     if (sections.isEmpty())
         return;
     store::Transaction transaction(base);

@@ -1,7 +1,7 @@
 #include "dishes/ProductRename.h"
 
 #include "dishes/DishId.h"
-#include "dishes/SectionList.h"
+#include "menu/MenuStructure.h"
 #include "store/Naming.h"
 #include "store/TableOps.h"
 #include "store/Transaction.h"
@@ -15,7 +15,7 @@ void renameProduct(store::Base& base, const QString& productId, const QString& n
     store::Transaction transaction(base);
     store::ZapisDan(base, QStringLiteral("Nakladnaya"), QStringLiteral("Материальные ценности"), name, id);
     store::ZapisDan(base, QStringLiteral("GB_obr"), product, name, id);
-    for (const SectionRef& ref : allSections(base))
+    for (const menu::SectionRef& ref : menu::allSections(base))
         store::ZapisDan(base, store::weightTable(ref.kind, ref.section), product, name, id);
     transaction.commit();
 }

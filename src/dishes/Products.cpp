@@ -1,7 +1,7 @@
 #include "dishes/Products.h"
 
 #include "dishes/DishId.h"
-#include "dishes/SectionList.h"
+#include "menu/MenuStructure.h"
 #include "store/Base.h"
 #include "store/Naming.h"
 #include "store/Schema.h"
@@ -18,7 +18,7 @@ const QString productTemplate = QStringLiteral("GB_obr");
 QStringList weightTables(store::Base& base)
 {
     QStringList tables;
-    for (const SectionRef& ref : allSections(base))
+    for (const menu::SectionRef& ref : menu::allSections(base))
         tables << store::weightTable(ref.kind, ref.section);
     return tables;
 }

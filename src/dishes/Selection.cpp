@@ -2,7 +2,7 @@
 
 #include "calc/DishCalc.h"
 #include "dishes/DishId.h"
-#include "dishes/SectionList.h"
+#include "menu/MenuStructure.h"
 #include "store/Base.h"
 #include "store/Naming.h"
 #include "store/TableOps.h"
@@ -51,7 +51,7 @@ void ViborBlud(store::Base& base, const QString& kind, const QString& section, b
 void unchooseKindDishes(store::Base& base, const QString& kind, const calc::RecalculationProgress& progress)
 {
     store::Transaction transaction(base);
-    for (const QString& section : sectionsOfKind(base, kind))
+    for (const QString& section : menu::sectionNames(base, kind))
         setAllChoices(base, store::dishTable(kind, section), false);
     calc::PereschetBas(base, QStringLiteral("000101"), kind, kind, progress);
     transaction.commit();

@@ -1,7 +1,7 @@
 #include "dishes/UnusedProducts.h"
 
 #include "calc/NumberText.h"
-#include "dishes/SectionList.h"
+#include "menu/MenuStructure.h"
 #include "store/Base.h"
 #include "store/Naming.h"
 #include "store/TableOps.h"
@@ -13,7 +13,7 @@ namespace dishes {
 namespace {
 
 // Adds to `used` every product with a non-zero one-portion weight in the section.
-void collectUsed(store::Base& base, const SectionRef& ref, QSet<qint64>& used)
+void collectUsed(store::Base& base, const menu::SectionRef& ref, QSet<qint64>& used)
 {
     QStringList weights;
     for (const QString& dish :
@@ -40,7 +40,7 @@ void collectUsed(store::Base& base, const SectionRef& ref, QSet<qint64>& used)
 QList<UnusedProduct> NeispolsProd(store::Base& base)
 {
     QSet<qint64> used;
-    for (const SectionRef& ref : allSections(base))
+    for (const menu::SectionRef& ref : menu::allSections(base))
         collectUsed(base, ref, used);
 
     QList<UnusedProduct> unused;

@@ -18,11 +18,6 @@ namespace {
 
 const QString requisition = QStringLiteral("Nakladnaya");
 
-QStringList kindNames(store::Base& base)
-{
-    return store::SpisRecord(base, QStringLiteral("Вид меню"), QStringLiteral("Razdel"));
-}
-
 void copyRequisitionValues(store::Base& base, qint64 from, qint64 to)
 {
     QStringList assignments;

@@ -19,6 +19,11 @@ QList<Kind> listKinds(store::Base& base)
     return kinds;
 }
 
+QStringList kindNames(store::Base& base)
+{
+    return store::SpisRecord(base, QStringLiteral("Вид меню"), QStringLiteral("Razdel"));
+}
+
 std::optional<Kind> findKind(store::Base& base, qint64 kindId)
 {
     store::Statement query = base.prepare(QStringLiteral("SELECT \"Вид меню\" FROM \"Razdel\" WHERE \"id\" = ?"));
@@ -65,6 +70,16 @@ std::optional<Section> findSection(store::Base& base, const QString& kindName, q
 QStringList sectionNames(store::Base& base, const QString& kindName)
 {
     return store::SpisRecord(base, QStringLiteral("Раздел меню"), store::sectionTable(kindName));
+}
+
+QList<SectionRef> allSections(store::Base& base)
+{
+    QList<SectionRef> sections;
+    for (const QString& kind : kindNames(base)) {
+        for (const QString& section : sectionNames(base, kind))
+            sections.append({kind, section});
+    }
+    return sections;
 }
 
 QStringList sectionTables(const QString& kindName, const QStringList& sections)

@@ -26,8 +26,15 @@ struct Section
     bool operator==(const Section&) const = default;
 };
 
+struct SectionRef
+{
+    QString kind;
+    QString section;
+};
+
 // Every kind in the order of `Razdel`.
 QList<Kind> listKinds(store::Base& base);
+QStringList kindNames(store::Base& base);
 std::optional<Kind> findKind(store::Base& base, qint64 kindId);
 // The kind with this id; EngineError when there is none (the caller's list is stale).
 Kind requireKind(store::Base& base, qint64 kindId);
@@ -38,6 +45,10 @@ std::optional<Section> findSection(store::Base& base, const QString& kindName, q
 
 // The section names of a kind; a missing section table is an error here.
 QStringList sectionNames(store::Base& base, const QString& kindName);
+
+// Every section of every kind in the order every cascade walks them: kinds in the order
+// of `Razdel`, each kind's sections in the order of its section table.
+QList<SectionRef> allSections(store::Base& base);
 
 // The dish and weight tables of these sections of a kind, each section's pair in turn.
 QStringList sectionTables(const QString& kindName, const QStringList& sections);

@@ -2,7 +2,7 @@
 #include "app/canteen/CellEditor.h"
 #include "calc/DishCalc.h"
 #include "calc/NumberText.h"
-#include "dishes/SectionList.h"
+#include "menu/MenuStructure.h"
 #include "store/Invariants.h"
 #include "store/Naming.h"
 
@@ -171,7 +171,7 @@ TEST_F(CellEditorTest, APriceRecomputesTheSumTheTotalAndThePricesWithMarkup)
     EXPECT_EQ(model()->raw(milk, sumColumn), sum);
     EXPECT_EQ(form->Rct_stolovaya->Rct_Treb_nakl->LabItogo->text(),
               calc::Itogo(*base, "Nakladnaya", "Сумма_num_1", 0, 2));
-    for (const QString& section : dishes::sectionsOfKind(*base, "Завтрак"))
+    for (const QString& section : menu::sectionNames(*base, "Завтрак"))
         EXPECT_EQ(stored("Цена с наценкой", milk, store::weightTable("Завтрак", section)), "113,0625")
             << section.toStdString();
     // Lunch keeps its own price.
@@ -197,7 +197,7 @@ TEST_F(CellEditorTest, ARenamedProductIsRenamedEverywhere)
     EXPECT_EQ(shown(milk, nameColumn), "Молоко 2,5% 'Домик'");
     EXPECT_EQ(stored("Материальные ценности", milk), "Молоко 2,5% 'Домик'");
     EXPECT_EQ(stored("Продукт", milk, "GB_obr"), "Молоко 2,5% 'Домик'");
-    for (const dishes::SectionRef& ref : dishes::allSections(*base))
+    for (const menu::SectionRef& ref : menu::allSections(*base))
         EXPECT_EQ(stored("Продукт", milk, store::weightTable(ref.kind, ref.section)), "Молоко 2,5% 'Домик'");
     EXPECT_EQ(store::checkInvariants(*base), QStringList());
 }
