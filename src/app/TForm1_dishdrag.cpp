@@ -3,7 +3,7 @@
 #include "app/canteen/DishBaseArea.h"
 #include "app/grids/GridLayout.h"
 #include "app/grids/GridModel.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "dishes/DishExchange.h"
 #include "dishes/DishList.h"
 
@@ -28,7 +28,7 @@ void TForm1::ZapisMasBludPeretask(int y, int num)
     const store::DishRow& numberFlags = m_state.mas_blud_peretask[3];
     for (std::size_t c = 0; c < buffer.size(); ++c) {
         const QString value = dish ? (*dish)[c] : QString();
-        buffer[c] = numberFlags[c] == QLatin1String("1") ? calc::chislo(value) : value;
+        buffer[c] = numberFlags[c] == QLatin1String("1") ? numbers::chislo(value) : value;
     }
 }
 

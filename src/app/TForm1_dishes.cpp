@@ -4,7 +4,7 @@
 #include "app/canteen/LoadingFlag.h"
 #include "app/grids/GridModel.h"
 #include "app/panels/NameDialog.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "dishes/DishAttributes.h"
 #include "dishes/DishList.h"
 #include "dishes/DishSearch.h"
@@ -38,15 +38,15 @@ void TForm1::SGBludSpisCellClick(int row)
     const auto raw = [model, row](int column) { return model->raw(row, column); };
     area->Lab_chek_blud->setText(raw(choiceColumn));
     area->LabelBludNam->setText(raw(nameColumn));
-    area->Label31->setText(calc::VivodDan(calc::chislo(raw(3)), m_state.toch_deng, 0));
-    area->Edit2->setText(calc::VivodDan(raw(portionsColumn), 0, 1));
+    area->Label31->setText(numbers::VivodDan(numbers::chislo(raw(3)), m_state.toch_deng, 0));
+    area->Edit2->setText(numbers::VivodDan(raw(portionsColumn), 0, 1));
     area->Edit3->setText(raw(5));
-    area->Edit1->setText(calc::VivodDan(raw(6), 0, 0));
+    area->Edit1->setText(numbers::VivodDan(raw(6), 0, 0));
     area->Edit4->setText(raw(7));
     area->Edit5->setText(raw(8));
-    area->Edit6->setText(calc::VivodDan(raw(9), 2, 0));
-    area->Edit7->setText(calc::VivodDan(raw(10), 2, 0));
-    area->Edit8->setText(calc::VivodDan(raw(11), 2, 0));
+    area->Edit6->setText(numbers::VivodDan(raw(9), 2, 0));
+    area->Edit7->setText(numbers::VivodDan(raw(10), 2, 0));
+    area->Edit8->setText(numbers::VivodDan(raw(11), 2, 0));
     area->LabIdBlud->setText(raw(idColumn));
     loadWeightGrid();
 }
@@ -110,7 +110,7 @@ void TForm1::EditKeyUp(int field)
     if (column == portionsColumn) {
         // The weights for all portions (and, for a chosen dish, the totals) follow.
         loadWeightGrid();
-        edit->setText(calc::VivodDan(stored, 0, 1));
+        edit->setText(numbers::VivodDan(stored, 0, 1));
     }
 }
 

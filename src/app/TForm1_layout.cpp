@@ -5,7 +5,7 @@
 #include "app/canteen/RequisitionArea.h"
 #include "app/grids/GridLayout.h"
 #include "calc/DishCalc.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "store/Naming.h"
 
 #include <QLabel>
@@ -63,7 +63,7 @@ void TForm1::ShirColonok(const QString& s)
 
 void TForm1::showDayCost(bool zero)
 {
-    const QString cost = zero ? calc::VivodDan(QStringLiteral("0"), m_state.toch_deng, 0)
+    const QString cost = zero ? numbers::VivodDan(QStringLiteral("0"), m_state.toch_deng, 0)
                               : calc::Itogo(m_base, store::dishTable(m_state.razd, m_state.podrazd),
                                             QStringLiteral("Цена 1 п"), 1, m_state.toch_deng);
     Rct_stolovaya->Rct_Basa_blud->Label79->setText(cost + QStringLiteral(" руб."));

@@ -9,7 +9,7 @@
 #include "app/grids/GridModel.h"
 #include "app/panels/NameDialog.h"
 #include "app/panels/WaitPanel.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "calc/WholeUnits.h"
 #include "dishes/DishAttributes.h"
 #include "dishes/Products.h"
@@ -216,7 +216,7 @@ void TForm1::showWeightChange(int row)
     if (dishRow < 0)
         return;
     showStoredRow(bludModel(), store::dishTable(m_state.razd, m_state.podrazd), dishRow);
-    area->Label31->setText(calc::VivodDan(calc::chislo(bludModel()->raw(dishRow, dishPriceColumn)),
+    area->Label31->setText(numbers::VivodDan(numbers::chislo(bludModel()->raw(dishRow, dishPriceColumn)),
                                           m_state.toch_deng, 0));
     if (area->Lab_chek_blud->text() == QLatin1String("1"))
         showDayCost(false);

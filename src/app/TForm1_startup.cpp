@@ -3,7 +3,7 @@
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/RequisitionArea.h"
 #include "app/settings/SettingsPage.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "store/Error.h"
 #include "store/Files.h"
 #include "store/Naming.h"
@@ -25,14 +25,14 @@ const QString settingTable = QStringLiteral("Setting");
 // A stored number setting as a whole number, kept within the values its list offers.
 int wholeSetting(const QString& text, int highest)
 {
-    const double value = std::trunc(calc::numberValue(text));
+    const double value = std::trunc(numbers::numberValue(text));
     return int(std::clamp(value, 0.0, double(highest)));
 }
 
 // The port of the menu server: a whole number from 0 to 65535, anything else gives 0.
 quint16 portNumber(const QString& text)
 {
-    const double value = calc::numberValue(calc::chislo(text));
+    const double value = numbers::numberValue(numbers::chislo(text));
     if (value != std::trunc(value) || value < 0 || value > 65535)
         return 0;
     return quint16(value);

@@ -2,7 +2,7 @@
 
 #include "calc/BulkCache.h"
 #include "menu/MenuStructure.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "calc/SectionRecalculation.h"
 #include "store/Base.h"
 #include "store/Naming.h"
@@ -92,8 +92,8 @@ QString Itogo(store::Base& base, const QString& tbl, const QString& sltb, int bl
     store::Statement query = base.prepare(sql);
     double sum = 0;
     while (query.next())
-        sum += numberValue(query.text(0));
-    return roundedTotal(sum, toch_deng);
+        sum += numbers::numberValue(query.text(0));
+    return numbers::roundedTotal(sum, toch_deng);
 }
 
 } // namespace calc

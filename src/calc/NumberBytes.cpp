@@ -1,6 +1,6 @@
 #include "calc/NumberBytes.h"
 
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QString>
 #include <charconv>
@@ -100,7 +100,7 @@ double bytesValue(const char* text, std::size_t length)
     double value = 0;
     if (ascii && readAscii(text, length, &value))
         return value;
-    return numberValue(QString::fromUtf8(text, qsizetype(length)));
+    return numbers::numberValue(QString::fromUtf8(text, qsizetype(length)));
 }
 
 std::size_t formatNumberBytes(double value, char* out)

@@ -1,7 +1,7 @@
 #include "calc/WholeUnits.h"
 
 #include "calc/DishCalc.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "store/Error.h"
 #include "store/Naming.h"
 #include "store/TableOps.h"
@@ -22,7 +22,7 @@ constexpr double targetWindow = 0.002;
 
 QString threeDecimals(double value)
 {
-    return VivodDan(formatNumber(value), 3, 0);
+    return numbers::VivodDan(numbers::formatNumber(value), 3, 0);
 }
 
 } // namespace
@@ -30,7 +30,7 @@ QString threeDecimals(double value)
 WholeUnitSearch findWholeUnitWeight(double w1, long long n, const QString& target, long long stepBudget)
 {
     const double portions = double(n);
-    const double targetValue = numberValue(target);
+    const double targetValue = numbers::numberValue(target);
     const auto matches = [&](double w) {
         const double product = portions * w;
         return std::fabs(product - targetValue) < targetWindow && threeDecimals(product) == target;
@@ -59,7 +59,7 @@ WholeUnitOutcome adjustToWholeUnits(store::Base& base, const QString& r, const Q
                                     const QString& id_prod, const QString& portionsText)
 {
     WholeUnitOutcome outcome;
-    const QString portions = VivodDan(chislo(portionsText), 0, 0);
+    const QString portions = numbers::VivodDan(numbers::chislo(portionsText), 0, 0);
     bool whole = false;
     const long long n = portions.toLongLong(&whole);
     if (!whole)
@@ -72,7 +72,7 @@ WholeUnitOutcome adjustToWholeUnits(store::Base& base, const QString& r, const Q
     const QString weights = store::weightTable(r, pr);
     const QString onePortionColumn = store::onePortionColumn(id_bl);
     const QString allPortionsColumn = store::allPortionsColumn(id_bl);
-    const double w1 = numberValue(store::SchitDan(base, onePortionColumn, weights, id_prod, 1));
+    const double w1 = numbers::numberValue(store::SchitDan(base, onePortionColumn, weights, id_prod, 1));
     const QString wN = store::SchitDan(base, allPortionsColumn, weights, id_prod, 1);
     if (w1 == 0) {
         outcome.message = QStringLiteral("Не указан примерная граммовка");
@@ -80,12 +80,12 @@ WholeUnitOutcome adjustToWholeUnits(store::Base& base, const QString& r, const Q
     }
 
     // Whole part of the stored form of the product, so 0,29 × 100 gives 29 and not 28.
-    const QString target = formatNumber(std::trunc(numberValue(formatNumber(w1 * double(n))))) + QStringLiteral(",000");
+    const QString target = numbers::formatNumber(std::trunc(numbers::numberValue(numbers::formatNumber(w1 * double(n))))) + QStringLiteral(",000");
     if (target == QLatin1String("0,000")) {
         outcome.message = QStringLiteral("Вы хотите получить НОЛЬ целых?\nЯ не буду это делать");
         return outcome;
     }
-    if (VivodDan(wN, 3, 0) == target) {
+    if (numbers::VivodDan(wN, 3, 0) == target) {
         outcome.message = QStringLiteral("Количество продуктов и так целое число");
         return outcome;
     }
@@ -96,7 +96,7 @@ WholeUnitOutcome adjustToWholeUnits(store::Base& base, const QString& r, const Q
         return outcome;
     }
 
-    outcome.onePortion = formatNumber(search.onePortion);
+    outcome.onePortion = numbers::formatNumber(search.onePortion);
     outcome.allPortions = target;
     store::Transaction transaction(base);
     store::ZapisDan(base, weights, onePortionColumn, outcome.onePortion, id_prod);

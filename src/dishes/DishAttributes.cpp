@@ -1,7 +1,7 @@
 #include "dishes/DishAttributes.h"
 
 #include "calc/DishCalc.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "dishes/DishId.h"
 #include "dishes/DishList.h"
 #include "store/Base.h"
@@ -21,7 +21,7 @@ QString storedForm(int column, const QString& typed)
 {
     switch (column) {
     case portionsColumn:
-        return calc::VivodDan(calc::chislo(typed), 0, 0);
+        return numbers::VivodDan(numbers::chislo(typed), 0, 0);
     case 5: // "Выход"
     case 7: // "Раздел"
     case 8: // "Номер блюда"
@@ -30,7 +30,7 @@ QString storedForm(int column, const QString& typed)
     case 9:  // "Б"
     case 10: // "Ж"
     case 11: // "У"
-        return calc::chislo(typed);
+        return numbers::chislo(typed);
     default:
         throw EngineError(QStringLiteral("Столбец %1 блюда не редактируется").arg(column));
     }
@@ -68,7 +68,7 @@ QString setOnePortionWeight(store::Base& base, const QString& kind, const QStrin
 {
     const QString id = checkedId(dishId);
     const QString product = checkedId(productId);
-    const QString value = calc::chislo(typed);
+    const QString value = numbers::chislo(typed);
     store::Transaction transaction(base);
     store::ZapisDan(base, store::weightTable(kind, section), store::onePortionColumn(id), value, product);
     calc::RaschetKolGram(base, kind, section, id, product);

@@ -1,6 +1,6 @@
 #include "dishes/DishExchange.h"
 
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "dishes/DishId.h"
 #include "dishes/DishList.h"
 #include "store/Base.h"
@@ -24,7 +24,7 @@ store::DishRow normalised(const store::DishRow& row)
     store::DishRow result = row;
     for (int i = 0; i < 12; ++i) {
         if (numberColumn[i])
-            result[i] = calc::chislo(row[i]);
+            result[i] = numbers::chislo(row[i]);
     }
     return result;
 }
@@ -65,7 +65,7 @@ void exchangeWeights(store::Base& base, const QString& table, const QString& id1
         while (query.next()) {
             WeightRow row{query.integer(0), {}};
             for (int i = 0; i < 4; ++i)
-                row.weights[i] = calc::chislo(query.text(i + 1));
+                row.weights[i] = numbers::chislo(query.text(i + 1));
             rows << row;
         }
     }

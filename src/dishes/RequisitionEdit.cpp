@@ -1,7 +1,7 @@
 #include "dishes/RequisitionEdit.h"
 
 #include "calc/DishCalc.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "calc/RequisitionCalc.h"
 #include "dishes/DishId.h"
 #include "dishes/ProductRename.h"
@@ -44,7 +44,7 @@ QString setRequisitionCell(store::Base& base, const QString& razd, const QString
     const bool price = column == store::priceColumn(id_rzd);
     const bool card = column == store::cardColumn(id_rzd);
     const bool markup = column == store::markupColumn(id_rzd);
-    const QString value = price || card || markup ? calc::chislo(typed) : typed;
+    const QString value = price || card || markup ? numbers::chislo(typed) : typed;
 
     store::Transaction transaction(base);
     if (column == nameColumn)

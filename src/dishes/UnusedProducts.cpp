@@ -1,6 +1,6 @@
 #include "dishes/UnusedProducts.h"
 
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "menu/MenuStructure.h"
 #include "store/Base.h"
 #include "store/Naming.h"
@@ -27,7 +27,7 @@ void collectUsed(store::Base& base, const menu::SectionRef& ref, QSet<qint64>& u
                               store::quoteIdent(store::weightTable(ref.kind, ref.section))));
     while (query.next()) {
         for (int i = 1; i <= weights.size(); ++i) {
-            if (calc::numberValue(query.text(i)) != 0) {
+            if (numbers::numberValue(query.text(i)) != 0) {
                 used.insert(query.integer(0));
                 break;
             }

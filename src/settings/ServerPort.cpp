@@ -1,6 +1,6 @@
 #include "settings/ServerPort.h"
 
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "settings/SettingRows.h"
 
 #include <QRegularExpression>
@@ -12,9 +12,9 @@ PortCheck checkPort(const QString& text)
     QString typed = text;
     typed.replace(QLatin1Char('.'), QLatin1Char(','));
     double value = 0;
-    if (!calc::parseNumberText(typed, &value))
+    if (!numbers::parseNumberText(typed, &value))
         return {};
-    const QString normalised = calc::formatNumber(value);
+    const QString normalised = numbers::formatNumber(value);
     static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,5}$"));
     if (wholeNumber.match(normalised).hasMatch() && normalised.toInt() <= 65535)
         return {QString(), normalised.toInt()};

@@ -1,6 +1,6 @@
 #include "settings/SettingRows.h"
 
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "settings/ServerPassword.h"
 #include "settings/ServerPort.h"
 #include "store/Error.h"
@@ -87,7 +87,7 @@ int precisionLimit(int row)
 int readPrecision(store::Base& base, int row)
 {
     const int limit = precisionLimit(row);
-    const double value = calc::numberValue(
+    const double value = numbers::numberValue(
         store::SchitDan(base, QStringLiteral("set_2"), settingTable, QString::number(row), 1));
     // A value outside the list (an edited base) would leave the list without a choice.
     return int(std::clamp(std::trunc(value), 0.0, double(limit)));

@@ -1,6 +1,6 @@
 #include "store/TableOps.h"
 
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "store/Base.h"
 #include "store/Error.h"
 #include "store/Naming.h"
@@ -23,7 +23,7 @@ QString SchitDan(Base& base, const QString& pole, const QString& tbl, const QStr
         if (!query.next() || query.isNull(0))
             return missing;
         const QString value = query.text(0);
-        return chis == 1 ? calc::chislo(value) : value;
+        return chis == 1 ? numbers::chislo(value) : value;
     } catch (const EngineError&) {
         return missing;
     }

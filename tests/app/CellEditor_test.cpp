@@ -1,7 +1,7 @@
 #include "CanteenFixture.h"
 #include "app/canteen/CellEditor.h"
 #include "calc/DishCalc.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "menu/MenuStructure.h"
 #include "store/Invariants.h"
 #include "store/Naming.h"
@@ -158,7 +158,7 @@ TEST_F(CellEditorTest, APriceRecomputesTheSumTheTotalAndThePricesWithMarkup)
 {
     const int milk = model()->findRow(nameColumn, "Молоко 3,2%");
     ASSERT_GE(milk, 0);
-    ASSERT_NE(calc::numberValue(model()->raw(milk, requestedColumn)), 0.0);
+    ASSERT_NE(numbers::numberValue(model()->raw(milk, requestedColumn)), 0.0);
 
     type(milk, markupColumn, "12,5");
     EXPECT_EQ(stored("Наценка_num_1", milk), "12,5");
@@ -166,7 +166,7 @@ TEST_F(CellEditorTest, APriceRecomputesTheSumTheTotalAndThePricesWithMarkup)
     type(milk, priceColumn, "100.5");
     EXPECT_EQ(stored("Цена_num_1", milk), "100,5");
     EXPECT_EQ(shown(milk, priceColumn), "100,50");
-    const QString sum = calc::multiplyTexts(model()->raw(milk, requestedColumn), "100,5");
+    const QString sum = numbers::multiplyTexts(model()->raw(milk, requestedColumn), "100,5");
     EXPECT_EQ(stored("Сумма_num_1", milk), sum);
     EXPECT_EQ(model()->raw(milk, sumColumn), sum);
     EXPECT_EQ(form->Rct_stolovaya->Rct_Treb_nakl->LabItogo->text(),
@@ -228,7 +228,7 @@ TEST_F(CellEditorTest, AWeightOfOnePortionRecomputesItsRowAndTheDishPrice)
     EXPECT_EQ(gram->raw(row, 5), store::SchitDan(*base, "Кол-во продуктов", table, id, 0));
     EXPECT_EQ(gram->raw(row, 6), store::SchitDan(*base, "Сумма", table, id, 0));
     const QString price = store::SchitDan(*base, "Цена 1 п", store::dishTable("Завтрак", "Каши"), dish, 0);
-    EXPECT_EQ(area->Label31->text(), calc::VivodDan(price, 2, 0));
+    EXPECT_EQ(area->Label31->text(), numbers::VivodDan(price, 2, 0));
     EXPECT_EQ(area->Label79->text(),
               calc::Itogo(*base, store::dishTable("Завтрак", "Каши"), "Цена 1 п", 1, 2) + " руб.");
     EXPECT_EQ(editor()->NaklRed_y, row + 1);

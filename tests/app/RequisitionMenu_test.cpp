@@ -4,7 +4,7 @@
 #include "app/canteen/UnusedProductsPanel.h"
 #include "app/panels/InfoPanel.h"
 #include "app/panels/NameDialog.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "dishes/UnusedProducts.h"
 #include "store/Invariants.h"
 #include "store/Naming.h"
@@ -103,7 +103,7 @@ TEST_F(RequisitionMenuTest, AProductIsDeletedEverywhereAfterTheQuestion)
     EXPECT_EQ(model()->findRow(nameColumn, "Сахар"), -1);
     EXPECT_EQ(store::ShitId(base(), "Nakladnaya", "Материальные ценности", "Сахар"), "");
     // The dish prices no longer count the sugar.
-    EXPECT_LT(calc::numberValue(cell(teaTable, "Цена 1 п", tea)), calc::numberValue(priceBefore));
+    EXPECT_LT(numbers::numberValue(cell(teaTable, "Цена 1 п", tea)), numbers::numberValue(priceBefore));
     EXPECT_TRUE(areasEnabled());
     EXPECT_EQ(store::checkInvariants(base()), QStringList());
 }

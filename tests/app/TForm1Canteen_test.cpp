@@ -1,6 +1,6 @@
 #include "CanteenFixture.h"
 #include "calc/DishCalc.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "store/TableOps.h"
 #include "store/Naming.h"
 
@@ -20,7 +20,7 @@ QList<double> values(const QStringList& texts)
 {
     QList<double> numbers;
     for (const QString& text : texts)
-        numbers << calc::numberValue(text);
+        numbers << numbers::numberValue(text);
     return numbers;
 }
 

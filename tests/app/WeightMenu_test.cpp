@@ -1,7 +1,7 @@
 #include "CanteenFixture.h"
 #include "app/canteen/WeightMenu.h"
 #include "app/panels/InfoPanel.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "store/Naming.h"
 
 #include <QAction>
@@ -72,7 +72,7 @@ TEST_F(WeightMenuTest, TheQuantityForAllPortionsBecomesWholeAndIsShown)
 
     EXPECT_EQ(adjust("Крупа манная"), "");
     EXPECT_EQ(stored("Крупа манная", dish + "_num_2"), "3,000");
-    const double onePortion = calc::numberValue(stored("Крупа манная", dish + "_num_1"));
+    const double onePortion = numbers::numberValue(stored("Крупа манная", dish + "_num_1"));
     EXPECT_NEAR(onePortion, 0.025, 0.00001);
     EXPECT_EQ(gram->raw(row, 4), "3,000");
     EXPECT_EQ(gram->raw(row, 3), stored("Крупа манная", dish + "_num_1"));

@@ -1,6 +1,6 @@
 #include "calc/NumberBytes.h"
 
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 #include <cstring>
@@ -26,7 +26,7 @@ TEST(NumberBytes, readsStoredTextsLikeTheNumberRules)
         "\u00a05", "0,1234567890123456789", "99999999999999999999999999999999999999999999999999999999999999999",
     };
     for (const char* text : texts) {
-        const double expected = calc::numberValue(QString::fromUtf8(text));
+        const double expected = numbers::numberValue(QString::fromUtf8(text));
         const double actual = calc::bytesValue(text, std::strlen(text));
         EXPECT_EQ(actual, expected) << text;
         EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << text;
@@ -47,9 +47,9 @@ TEST(NumberBytes, formatsLikeTheNormalisedForm)
     for (int i = 0; i < 2000; ++i)
         values.push_back(std::round(mantissa(random) * 1e5) / 1e3);
     for (double value : values) {
-        const QString expected = calc::formatNumber(value);
+        const QString expected = numbers::formatNumber(value);
         ASSERT_EQ(formatted(value), expected.toStdString()) << value;
-        EXPECT_EQ(calc::storedValue(value), calc::numberValue(expected)) << value;
+        EXPECT_EQ(calc::storedValue(value), numbers::numberValue(expected)) << value;
     }
 }
 

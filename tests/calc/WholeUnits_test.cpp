@@ -1,7 +1,7 @@
 #include "calc/WholeUnits.h"
 
 #include "CalcSeed.h"
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 #include "store/Error.h"
 #include "store/Naming.h"
 #include "support/TempBase.h"
@@ -39,7 +39,7 @@ TEST(WholeUnitSearch, findsTheSmallestWeightOnTheStepGrid)
         const calc::WholeUnitSearch search = calc::findWholeUnitWeight(c.w1, c.n, QString::fromUtf8(c.target));
         ASSERT_TRUE(search.found) << c.w1 << " x " << c.n;
         EXPECT_NEAR(search.onePortion, c.expected, 1e-9);
-        EXPECT_EQ(str(calc::VivodDan(calc::formatNumber(search.onePortion * double(c.n)), 3, 0)), c.target);
+        EXPECT_EQ(str(numbers::VivodDan(numbers::formatNumber(search.onePortion * double(c.n)), 3, 0)), c.target);
     }
 }
 
@@ -82,13 +82,13 @@ TEST_F(WholeUnits, storesTheAdjustedWeightsAndRecomputesPriceAndTotals)
     setWeights(QStringLiteral("0,25"), QStringLiteral("6,25"));
     const calc::WholeUnitOutcome outcome = calc::adjustToWholeUnits(base, kindName, hot, bun, flour, QStringLiteral("25"));
     ASSERT_TRUE(outcome.message.isEmpty()) << str(outcome.message);
-    EXPECT_NEAR(calc::numberValue(outcome.onePortion), 0.23998, 1e-9);
+    EXPECT_NEAR(numbers::numberValue(outcome.onePortion), 0.23998, 1e-9);
     EXPECT_EQ(str(outcome.allPortions), "6,000");
     EXPECT_EQ(weight(store::onePortionColumn(bun)), outcome.onePortion);
     EXPECT_EQ(str(weight(store::allPortionsColumn(bun))), "6,000");
     EXPECT_EQ(str(weight(QStringLiteral("Кол-во продуктов"))), "6");
     EXPECT_EQ(str(weight(QStringLiteral("Сумма"))), "60");
-    EXPECT_EQ(str(calc::VivodDan(cell(base, store::dishTable(kindName, hot), QStringLiteral("Цена 1 п"), bun), 4, 0)),
+    EXPECT_EQ(str(numbers::VivodDan(cell(base, store::dishTable(kindName, hot), QStringLiteral("Цена 1 п"), bun), 4, 0)),
               "2,3998");
 }
 

@@ -1,6 +1,6 @@
 #include "app/grids/GridModel.h"
 
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QColor>
 
@@ -87,7 +87,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
-        return format.decimals < 0 ? text : calc::VivodDan(calc::chislo(text), format.decimals, format.hideZero);
+        return format.decimals < 0 ? text : numbers::VivodDan(numbers::chislo(text), format.decimals, format.hideZero);
     case Qt::EditRole:
         return text;
     case Qt::TextAlignmentRole:

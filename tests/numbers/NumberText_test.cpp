@@ -1,4 +1,4 @@
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <clocale>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using namespace calc;
+using namespace numbers;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 // The one text form of every stored number: decimal comma, normalised general form,
 // and the display form with a chosen number of decimals.
-namespace calc {
+namespace numbers {
 
 // Reads a readable number text (blanks around, sign, one decimal comma, exponent).
 // Returns false when the text is not one or is too large for a double (a magnitude too
@@ -39,4 +39,4 @@ QString roundedTotal(double sum, int toch);
 QString multiplyTexts(const QString& a, const QString& b);
 QString addTexts(const QStringList& terms);
 
-} // namespace calc
+} // namespace numbers

@@ -1,11 +1,11 @@
-#include "calc/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-namespace calc {
+namespace numbers {
 
 namespace {
 
@@ -286,4 +286,4 @@ QString addTexts(const QStringList& terms)
     return formatNumber(sum);
 }
 
-} // namespace calc
+} // namespace numbers
