@@ -78,7 +78,8 @@ void MenuClient::Timer3Timer()
 
 bool MenuClient::busy() const
 {
-    return m_connectTimer.isActive() || Timer3.isActive() || m_socket->state() != QAbstractSocket::UnconnectedState;
+    return m_connectTimer.isActive() || Timer3.isActive() ||
+           m_socket->state() != QAbstractSocket::UnconnectedState;
 }
 
 void MenuClient::onConnected()

@@ -6,8 +6,8 @@ namespace {
 
 QString identity(const Credentials& credentials, const MenuOfDay& menu)
 {
-    return credentials.login + simv + credentials.password + simv + menu.organisation + QLatin1Char(';')
-           + QString::number(menu.kindPosition) + QLatin1Char(';') + menu.dateText;
+    return credentials.login + simv + credentials.password + simv + menu.organisation + QLatin1Char(';') +
+           QString::number(menu.kindPosition) + QLatin1Char(';') + menu.dateText;
 }
 
 } // namespace

@@ -22,8 +22,8 @@ ServerSettings readServerSettings(store::Base& base)
 
 QString settingsRefusal(const ServerSettings& settings)
 {
-    if (settings.address.isEmpty() || settings.portText.isEmpty() || settings.credentials.login.isEmpty()
-        || settings.credentials.password.isEmpty())
+    if (settings.address.isEmpty() || settings.portText.isEmpty() || settings.credentials.login.isEmpty() ||
+        settings.credentials.password.isEmpty())
         return QStringLiteral("Вы не указали настройки сервера");
     return settings::checkPort(settings.portText).refusal;
 }

@@ -23,7 +23,8 @@ protected:
     {
         ensureCoreApplication();
         m_client = std::make_unique<MenuClient>();
-        QObject::connect(m_client.get(), &MenuClient::message, [this](const QString& text) { m_messages << text; });
+        QObject::connect(m_client.get(), &MenuClient::message,
+                         [this](const QString& text) { m_messages << text; });
         m_socket = m_client->findChild<QTcpSocket*>();
         ASSERT_NE(m_socket, nullptr);
         QObject::connect(m_socket, &QTcpSocket::readyRead, [this] { ++m_arrivals; });
@@ -32,7 +33,10 @@ protected:
     ServerSettings settingsFor(const QString& portText) const
     {
         // ";" and the separator itself in the credentials go out as they are.
-        return {true, QStringLiteral("127.0.0.1"), portText, {QStringLiteral("повар;1"), QStringLiteral("па\x0Bроль")}};
+        return {true,
+                QStringLiteral("127.0.0.1"),
+                portText,
+                {QStringLiteral("повар;1"), QStringLiteral("па\x0Bроль")}};
     }
 
     // The client has taken, in a poll, everything that reached it so far.
@@ -106,12 +110,9 @@ TEST_F(MenuClientTest, EachReplyGetsItsReaction)
         QStringList messages;
         bool over; // the client dropped the connection and is idle
     } cases[] = {
-        {"error", {refused}, true},
-        {"error\r\n", {}, false},
-        {"soobs", {""}, true},
-        {"soobsГотово", {"Готово"}, true},
-        {"Сервер занят", {}, false},
-        {"\xFF\xFE", {}, false}, // not UTF-8 at all
+        {"error", {refused}, true},  {"error\r\n", {}, false},
+        {"soobs", {""}, true},       {"soobsГотово", {"Готово"}, true},
+        {"Сервер занят", {}, false}, {"\xFF\xFE", {}, false}, // not UTF-8 at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toStdString());
@@ -247,7 +248,9 @@ TEST_F(MenuClientTest, ABrokenConnectionEndsTheWaitQuietly)
 TEST_F(MenuClientTest, MegabytesOfJunkAreDroppedWithTheConnection)
 {
     LoopbackServer server;
-    server.onLine = [](QTcpSocket& peer, const QByteArray&) { peer.write(QByteArray(32 * 1024 * 1024, 'x')); };
+    server.onLine = [](QTcpSocket& peer, const QByteArray&) {
+        peer.write(QByteArray(32 * 1024 * 1024, 'x'));
+    };
     loginAndWait(server);
     ASSERT_TRUE(waitUntil([this] { return !m_client->busy(); }));
     EXPECT_TRUE(m_messages.isEmpty());

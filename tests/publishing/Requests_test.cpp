@@ -24,9 +24,10 @@ TEST(Requests, AreLaidOutFieldByFieldWithoutEscaping)
     EXPECT_EQ(loginRequest(credentials), QStringLiteral("conecStolповар;1\x0B;п;а\x0Bроль"));
     EXPECT_EQ(withdrawRequest(credentials, menu),
               QStringLiteral("pubdeStolповар;1\x0B\x0Bп;а\x0Bроль\x0BШкола № 5 «Ёлочка»;2;16.12.2026"));
-    EXPECT_EQ(publishRequest(credentials, menu, QStringLiteral("<table  class=\"cwdtable\"></table><br><br>")),
-              QStringLiteral("publlStolповар;1\x0B\x0Bп;а\x0Bроль\x0BШкола № 5 «Ёлочка»;2;16.12.2026;"
-                             "<table  class=\"cwdtable\"></table><br><br>"));
+    EXPECT_EQ(
+        publishRequest(credentials, menu, QStringLiteral("<table  class=\"cwdtable\"></table><br><br>")),
+        QStringLiteral("publlStolповар;1\x0B\x0Bп;а\x0Bроль\x0BШкола № 5 «Ёлочка»;2;16.12.2026;"
+                       "<table  class=\"cwdtable\"></table><br><br>"));
 }
 
 TEST(Requests, KeepOnlyWhatWindows1251HoldsOneQuestionMarkPerMissingCharacter)
@@ -40,7 +41,7 @@ TEST(Requests, KeepOnlyWhatWindows1251HoldsOneQuestionMarkPerMissingCharacter)
         {"\x0B;\t", "\x0B;\t"},
         {"ǅ", "?"},
         {"Ω и ∑", "? и ?"},
-        {"Суп 🍲", "Суп ?"}, // outside the basic plane: one character, one "?"
+        {"Суп 🍲", "Суп ?"},                   // outside the basic plane: one character, one "?"
         {QString(QChar(0xD800)) + "x", "?x"}, // a lone surrogate
         {"", ""},
     };
@@ -52,11 +53,11 @@ TEST(Requests, TravelAsUtf8LinesEndedByCrLf)
 {
     const QString menuText = QStringLiteral("<tr><td>Суп ǅ 🍲</td><td>250</td><td>45,50</td></tr>");
     const QByteArray expected = "publlStol"
-                                "\xD0\xBF\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x80;1\x0B"     // повар;1 VT
-                                "\x0B"                                                // separator
+                                "\xD0\xBF\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x80;1\x0B"        // повар;1 VT
+                                "\x0B"                                                  // separator
                                 "\xD0\xBF;\xD0\xB0\x0B\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C" // п;а VT роль
                                 "\x0B"
-                                "\xD0\xA8\xD0\xBA\xD0\xBE\xD0\xBB\xD0\xB0 \xE2\x84\x96 5 "  // Школа № 5
+                                "\xD0\xA8\xD0\xBA\xD0\xBE\xD0\xBB\xD0\xB0 \xE2\x84\x96 5 " // Школа № 5
                                 "\xC2\xAB\xD0\x81\xD0\xBB\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB0\xC2\xBB" // «Ёлочка»
                                 ";2;16.12.2026;"
                                 "<tr><td>\xD0\xA1\xD1\x83\xD0\xBF ? ?</td><td>250</td><td>45,50</td></tr>"
