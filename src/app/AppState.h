@@ -41,6 +41,5 @@ struct AppState
     // columns and whether each is read as a number ("1") or as text ("0").
     std::array<store::DishRow, 4> mas_blud_peretask;
     QString organizac; // organisation name
-    QString resDial;   // answer of the open confirmation: "", "Да" or "Нет"
     ModeSettings settings;
 };

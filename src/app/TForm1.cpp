@@ -1,23 +1,15 @@
 #include "app/TForm1.h"
 
 #include "app/canteen/CanteenPage.h"
-#include "app/panels/DialogPanel.h"
-#include "app/panels/InfoPanel.h"
-#include "app/panels/NameDialog.h"
-#include "app/panels/WaitPanel.h"
+#include "app/panels/Panels.h"
 #include "app/settings/SettingsPage.h"
 #include "app/tabs/TabButton.h"
-#include "store/Error.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -48,7 +40,7 @@ TForm1::TForm1(const Deployment& deployment, const QString& workFolder, QWidget*
     buildDayMenus();
     resize(clientWidth, clientHeight);
     centreOnScreen();
-    guarded([this] { FormCreate(); });
+    m_panels->guarded([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
@@ -70,10 +62,7 @@ void TForm1::buildWindow()
     layout->addStretch(0);
 
     // The panels float over the working areas, outside the layout.
-    Rct_DobBludo = new NameDialog(this);
-    Rct_soob = new InfoPanel(this);
-    Rct_soobDlg = new DialogPanel(this);
-    Rct_inf = new WaitPanel(this);
+    m_panels = new Panels(this, {Rct_Osn_menu, Rct_stolovaya, Rct_Nastrojki});
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -94,9 +83,6 @@ void TForm1::connectControls()
     connect(page->ComboBoxRazdel, &QComboBox::currentIndexChanged, this,
             guardedSlot(&TForm1::ComboBoxRazdelChange));
     connect(Timer2, &QTimer::timeout, this, guardedSlot(&TForm1::Timer2Timer));
-    connect(Rct_soob->ButtonSoob, &QPushButton::clicked, this, &TForm1::ButtonSoobClick);
-    connect(Rct_soobDlg->ButtonSoob1, &QPushButton::clicked, this, &TForm1::ButtonSoob1Click);
-    connect(Rct_soobDlg->ButtonSoob2, &QPushButton::clicked, this, &TForm1::ButtonSoob2Click);
     connectCanteen();
     connectSettings();
 }
@@ -109,40 +95,8 @@ void TForm1::centreOnScreen()
     }
 }
 
-void TForm1::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EngineError& error) {
-        showError(error.text());
-    } catch (const std::exception& error) {
-        showError(QString::fromLocal8Bit(error.what()));
-    }
-}
-
-void TForm1::showError(const QString& text)
-{
-    Rct_inf_Pokaz(false);
-    // An open copy or unused-products panel keeps the working areas disabled until it closes.
-    if (!panelVisible(QStringLiteral("Rct_Copy_Menu")) && !panelVisible(QStringLiteral("Rct_NeispolzProd")))
-        FormEnable(true);
-    // Window-modal without a nested loop: the handler that failed has already ended.
-    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("errorBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // A question still waiting for its answer gets "Нет" so its caller unwinds; the
-    // application quits once control is back in the main loop.
-    m_closing = true;
-    if (m_dialLoop) {
-        m_state.resDial = QStringLiteral("Нет");
-        m_dialLoop->quit();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
-    }
+    m_panels->windowClosing();
     QWidget::closeEvent(event);
 }

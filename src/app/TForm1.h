@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/panels/Panels.h"
 #include "menu/Kinds.h"
 #include "menu/MenuStructure.h"
 #include "settings/Deployment.h"
@@ -13,19 +14,15 @@
 class CanteenPage;
 class CellEditor;
 class CopyMenuPanel;
-class DialogPanel;
 class GridModel;
-class InfoPanel;
 class LogoLabel;
-class NameDialog;
+class Panels;
 class QComboBox;
-class QEventLoop;
 class QTimer;
 class RequisitionMenu;
 class SettingsPage;
 class TabButton;
 class UnusedProductsPanel;
-class WaitPanel;
 class WeightMenu;
 
 // The main window. It owns the one base connection, the shared run-time state, the pages
@@ -41,15 +38,7 @@ public:
     store::Base& base() { return m_base; }
     AppState& state() { return m_state; }
     const Deployment& deployment() const { return m_deployment; }
-
-    // Runs a handler. An unexpected error ends it: the wait panel is hidden, the working
-    // areas are enabled and the error box shows the engine's text.
-    void guarded(const std::function<void()>& action);
-    // A slot running a method of the window through guarded().
-    auto guardedSlot(void (TForm1::*method)())
-    {
-        return [this, method] { guarded([this, method] { (this->*method)(); }); };
-    }
+    Panels& panels() { return *m_panels; }
 
     // Working modes.
     void NachUsl(const QString& dat);
@@ -139,27 +128,12 @@ public:
     void Timer2Timer();
     void runPendingRecalculation();
 
-    // Message panels.
-    void Rct_SoobPokaz(const QString& s);
-    QString Dial(const QString& s);
-    void Rct_inf_Pokaz(bool reg);
-    void FormEnable(bool stat);
-    void ButtonSoobClick();
-    void ButtonSoob1Click();
-    void ButtonSoob2Click();
-    // Whether a floating panel of that name exists and is shown.
-    bool panelVisible(const QString& name) const;
-
     QWidget* Rct_Osn_menu;
     TabButton* Rct_Tab_1; // "Столовая"
     TabButton* Rct_Tab_5; // "Настройка"
     LogoLabel* ImageLogo;
     CanteenPage* Rct_stolovaya;
     SettingsPage* Rct_Nastrojki;
-    InfoPanel* Rct_soob;
-    DialogPanel* Rct_soobDlg;
-    NameDialog* Rct_DobBludo; // the name dialog shared by the naming operations
-    WaitPanel* Rct_inf;
     QTimer* Timer2;
 
     // Requisition and weight editing: the cell editor, the popup menus, the unused products
@@ -212,7 +186,8 @@ private:
     void resetCanteenPage();
     void showKinds(const QStringList& kinds);
     void showActiveArea();
-    void showError(const QString& text);
+    // A slot running a method of the window through the panels' guard.
+    auto guardedSlot(void (TForm1::*method)()) { return m_panels->slot(this, method); }
 
     void connectCanteen();
     void connectSettings();
@@ -243,7 +218,6 @@ private:
     Deployment m_deployment;
     store::Base m_base;
     AppState m_state;
-    QEventLoop* m_dialLoop = nullptr;
-    bool m_closing = false;
+    Panels* m_panels = nullptr;
     QStringList m_printItems;
 };

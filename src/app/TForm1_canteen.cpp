@@ -1,9 +1,9 @@
 #include "app/TForm1.h"
+#include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/RequisitionArea.h"
 #include "app/grids/GridModel.h"
-#include "app/panels/WaitPanel.h"
 #include "app/tabs/TabButton.h"
 #include "calc/DishCalc.h"
 #include "calc/Recalculation.h"
@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,8 +95,7 @@ void TForm1::Zagruz_tabl_stolov()
     CanteenPage* page = Rct_stolovaya;
     if (page->ComboBoxRazdel->currentIndex() < 0 || page->ComboBoxPodRazdel->currentIndex() < 0)
         return;
-    Rct_inf_Pokaz(true);
-    FormEnable(false);
+    const BusyScope busy(*m_panels);
     {
         const QSignalBlocker blocker(page->Rct_Basa_blud->EditPoisk);
         page->Rct_Basa_blud->EditPoisk->clear();
@@ -106,8 +104,6 @@ void TForm1::Zagruz_tabl_stolov()
         loadRequisitionArea();
     else
         loadDishBaseArea();
-    Rct_inf_Pokaz(false);
-    FormEnable(true);
 }
 
 void TForm1::loadRequisitionArea()
@@ -211,14 +207,9 @@ void TForm1::loadWeightGrid()
 void TForm1::recalculate(const QString& code, const QString& kind)
 {
     Timer2->stop();
-    FormEnable(false);
-    Rct_inf_Pokaz(true);
-    calc::PereschetBas(m_base, code, kind, m_state.razd, [this](const QString& text) {
-        Rct_inf->Lab_inf->setText(text);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_panels->runWithProgress([this, &code, &kind](const calc::RecalculationProgress& progress) {
+        calc::PereschetBas(m_base, code, kind, m_state.razd, progress);
     });
-    Rct_inf_Pokaz(false);
-    FormEnable(true);
 }
 
 void TForm1::runRecalculation(const QString& code, const QString& kind)

@@ -23,8 +23,8 @@ void TForm1::SB1Click()
 {
     const QDate date = Rct_stolovaya->DateEdit1->date();
     const QString question = days::createQuestion(m_state.adr, date);
-    if (question.isEmpty() || Dial(question) == QStringLiteral("Да"))
-        Rct_SoobPokaz(days::createDay(m_base, m_state.adr, date));
+    if (question.isEmpty() || m_panels->Dial(question) == QStringLiteral("Да"))
+        m_panels->Rct_SoobPokaz(days::createDay(m_base, m_state.adr, date));
     KnopPokaz(1);
 }
 
@@ -33,13 +33,13 @@ void TForm1::SB2Click()
     const QDate today = QDate::currentDate();
     Rct_Copy_Menu->DateEdit2->setDate(today);
     Rct_Copy_Menu->DateEdit3->setDate(today);
-    FormEnable(false);
+    m_panels->FormEnable(false);
     Rct_Copy_Menu->popUp();
 }
 
 void TForm1::SpeedButton7Click()
 {
-    FormEnable(true);
+    m_panels->FormEnable(true);
     Rct_Copy_Menu->hide();
 }
 
@@ -49,12 +49,12 @@ void TForm1::Button9Click()
     const QDate to = Rct_Copy_Menu->DateEdit3->date();
     const days::CopyCheck check = days::checkCopy(m_state.adr, from, to);
     if (!check.refusal.isEmpty()) {
-        Rct_SoobPokaz(check.refusal);
+        m_panels->Rct_SoobPokaz(check.refusal);
         return;
     }
-    if (!check.question.isEmpty() && Dial(check.question) != QStringLiteral("Да"))
+    if (!check.question.isEmpty() && m_panels->Dial(check.question) != QStringLiteral("Да"))
         return;
     const QString done = days::copyDay(m_base, m_state.adr, from, to);
     Rct_Copy_Menu->hide();
-    Rct_SoobPokaz(done);
+    m_panels->Rct_SoobPokaz(done);
 }

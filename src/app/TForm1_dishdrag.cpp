@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/grids/GridLayout.h"
@@ -73,14 +74,11 @@ void TForm1::SGBludSpisMouseUp(double y)
     Rct_stolovaya->Rct_Basa_blud->Rct_podsk_blud->hide();
     const int rows = bludModel()->rowCount();
     if (m_state.y2_mov >= 0 && m_state.y2_mov < rows && m_state.y2_mov != m_state.y1_mov) {
-        FormEnable(false);
-        Rct_inf_Pokaz(true);
+        const BusyScope busy(*m_panels);
         ZapisMasBludPeretask(m_state.y2_mov, 1);
         dishes::exchangeDishes(m_base, m_state.razd, m_state.podrazd, m_state.mas_blud_peretask[0][0],
                                m_state.mas_blud_peretask[1][0]);
         showDishList(m_state.y2_mov);
-        Rct_inf_Pokaz(false);
-        FormEnable(true);
     }
     FiltrBlud();
 }

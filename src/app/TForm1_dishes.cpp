@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/LoadingFlag.h"
@@ -72,7 +73,7 @@ void TForm1::ViborBlud(const QString& znach)
     GridModel* model = bludModel();
     if (model->rowCount() == 0)
         return;
-    FormEnable(false);
+    const BusyScope busy(*m_panels, BusyScope::Wait::None);
     const LoadingFlag loading(m_state.zagruz);
     const bool chosen = znach != QLatin1String("0");
     dishes::ViborBlud(m_base, m_state.razd, m_state.podrazd, chosen);
@@ -81,7 +82,6 @@ void TForm1::ViborBlud(const QString& znach)
     Rct_stolovaya->Rct_Basa_blud->Lab_chek_blud->setText(znach);
     loadWeightGrid();
     showDayCost(!chosen);
-    FormEnable(true);
 }
 
 void TForm1::FiltrBlud()
@@ -117,12 +117,12 @@ void TForm1::EditKeyUp(int field)
 void TForm1::MenuItem6Click()
 {
     if (bludModel()->rowCount() >= dishes::maxDishesPerSection) {
-        Rct_SoobPokaz(QStringLiteral("Количество блюд не может быть больше 120"));
+        m_panels->Rct_SoobPokaz(QStringLiteral("Количество блюд не может быть больше 120"));
         return;
     }
     const QModelIndex current = Rct_stolovaya->Rct_Basa_blud->SGBludSpis->currentIndex();
     const int previous = current.isValid() ? current.row() : 0;
-    Rct_DobBludo->open(QStringLiteral("Добавить блюдо"), QString(), [this, previous](const QString& name) {
+    m_panels->Rct_DobBludo->open(QStringLiteral("Добавить блюдо"), QString(), [this, previous](const QString& name) {
         const QString refusal = dishes::addDish(m_base, m_state.razd, m_state.podrazd, name);
         if (refusal.isEmpty())
             showDishList(previous);
@@ -137,7 +137,7 @@ void TForm1::MenuItem4Click()
         return;
     const int row = current.row();
     const QString id = bludModel()->raw(row, idColumn);
-    Rct_DobBludo->open(QStringLiteral("Новое название блюда"), bludModel()->raw(row, nameColumn),
+    m_panels->Rct_DobBludo->open(QStringLiteral("Новое название блюда"), bludModel()->raw(row, nameColumn),
                        [this, row, id](const QString& name) {
                            const QString refusal =
                                dishes::renameDish(m_base, m_state.razd, m_state.podrazd, id, name);
@@ -154,7 +154,7 @@ void TForm1::MenuItem5Click()
         return;
     const QString id = bludModel()->raw(current.row(), idColumn);
     const QString name = bludModel()->raw(current.row(), nameColumn);
-    if (Dial(QStringLiteral("Удалить блюдо \n") + name + QStringLiteral("?")) != QStringLiteral("Да"))
+    if (m_panels->Dial(QStringLiteral("Удалить блюдо \n") + name + QStringLiteral("?")) != QStringLiteral("Да"))
         return;
     dishes::deleteDish(m_base, m_state.razd, m_state.podrazd, id);
     showDishList(0);

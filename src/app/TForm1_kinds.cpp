@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/RequisitionArea.h"
@@ -47,10 +48,9 @@ void TForm1::ComboBoxRazdelChange()
             part->hide();
         return;
     }
-    FormEnable(false);
+    const BusyScope busy(*m_panels, BusyScope::Wait::None);
     m_state.razd = page->ComboBoxRazdel->currentText();
     m_state.id_rzd =
         store::ShitId(m_base, QStringLiteral("Razdel"), QStringLiteral("Вид меню"), m_state.razd);
     ZapolnComboBoxPodRazdel();
-    FormEnable(true);
 }

@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "app/panels/BusyScope.h"
 #include "app/canteen/LoadingFlag.h"
 #include "app/grids/GridLayout.h"
 #include "app/grids/GridModel.h"
@@ -110,7 +111,7 @@ void TForm1::Button8Click()
     QLineEdit* edit = Rct_Nastrojki->EditRazdDob;
     const QString refusal = menu::addKind(m_base, edit->text());
     if (!refusal.isEmpty()) {
-        Rct_SoobPokaz(refusal);
+        m_panels->Rct_SoobPokaz(refusal);
         return;
     }
     m_state.izmenSet = true;
@@ -126,7 +127,7 @@ void TForm1::Button7Click()
     const std::optional<menu::Kind> kind = selectedKind();
     const QString refusal = menu::addSection(m_base, kind ? kind->id : 0, edit->text());
     if (!refusal.isEmpty()) {
-        Rct_SoobPokaz(refusal);
+        m_panels->Rct_SoobPokaz(refusal);
         return;
     }
     m_state.izmenSet = true;
@@ -152,16 +153,18 @@ void TForm1::openKindDialog(menu::NameMode mode)
         return;
     const QString title = mode == menu::NameMode::Rename ? QStringLiteral("Новое название раздела")
                                                          : QStringLiteral("Копировать раздел под именем ...");
-    Rct_DobBludo->open(title, kind->name, [this, id = kind->id, mode](const QString& text) {
+    m_panels->Rct_DobBludo->open(title, kind->name, [this, id = kind->id, mode](const QString& text) {
         return RenameRazd(id, text, mode);
     });
 }
 
 QString TForm1::RenameRazd(qint64 kindId, const QString& newName, menu::NameMode mode)
 {
-    Rct_inf_Pokaz(true);
-    const QString refusal = menu::RenameRazd(m_base, kindId, newName, mode);
-    Rct_inf_Pokaz(false);
+    QString refusal;
+    {
+        const BusyScope busy(*m_panels);
+        refusal = menu::RenameRazd(m_base, kindId, newName, mode);
+    }
     if (!refusal.isEmpty())
         return refusal;
     m_state.izmenSet = true;
@@ -174,7 +177,7 @@ void TForm1::MenuItem1Click()
     const std::optional<menu::Kind> kind = selectedKind();
     if (!kind)
         return;
-    if (Dial(QStringLiteral("Удалить вид меню ") + QLatin1Char('\n') + kind->name + QLatin1Char('?')) != yes)
+    if (m_panels->Dial(QStringLiteral("Удалить вид меню ") + QLatin1Char('\n') + kind->name + QLatin1Char('?')) != yes)
         return;
     menu::deleteKind(m_base, kind->id);
     m_state.izmenSet = true;
@@ -187,11 +190,13 @@ void TForm1::MenuItem9Click()
     const std::optional<menu::Section> section = selectedSection();
     if (!kind || !section)
         return;
-    Rct_DobBludo->open(QStringLiteral("Новое название подраздела"), section->name,
+    m_panels->Rct_DobBludo->open(QStringLiteral("Новое название подраздела"), section->name,
                        [this, kindId = kind->id, sectionId = section->id](const QString& text) {
-                           Rct_inf_Pokaz(true);
-                           const QString refusal = menu::renameSection(m_base, kindId, sectionId, text);
-                           Rct_inf_Pokaz(false);
+                           QString refusal;
+                           {
+                               const BusyScope busy(*m_panels);
+                               refusal = menu::renameSection(m_base, kindId, sectionId, text);
+                           }
                            if (refusal.isEmpty())
                                sectionsChanged(kindId);
                            return refusal;
@@ -208,15 +213,17 @@ void TForm1::MenuItem11Click()
     QStringList targets;
     for (const menu::Kind& target : kinds)
         targets << target.name;
-    Rct_DobBludo->openWithTargets(
+    m_panels->Rct_DobBludo->openWithTargets(
         QStringLiteral("Копировать подраздел в раздел ..."), targets,
         [this, kinds, kindId = kind->id, sectionId = section->id](const QString& targetName) {
             const auto target = std::find_if(kinds.begin(), kinds.end(),
                                              [&](const menu::Kind& k) { return k.name == targetName; });
             const qint64 targetId = target == kinds.end() ? 0 : target->id;
-            Rct_inf_Pokaz(true);
-            const QString refusal = menu::copySection(m_base, kindId, sectionId, targetId);
-            Rct_inf_Pokaz(false);
+            QString refusal;
+            {
+                const BusyScope busy(*m_panels);
+                refusal = menu::copySection(m_base, kindId, sectionId, targetId);
+            }
             if (refusal.isEmpty())
                 sectionsChanged(targetId);
             return refusal;
@@ -235,7 +242,7 @@ void TForm1::MenuItem2Click()
     const std::optional<menu::Section> section = selectedSection();
     if (!kind || !section)
         return;
-    if (Dial(QStringLiteral("Удалить раздел меню ") + QLatin1Char('\n') + section->name + QLatin1Char('?')) != yes)
+    if (m_panels->Dial(QStringLiteral("Удалить раздел меню ") + QLatin1Char('\n') + section->name + QLatin1Char('?')) != yes)
         return;
     menu::deleteSection(m_base, kind->id, section->id);
     ZapolnSGPodRazd();

@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/CellEditor.h"
 #include "app/canteen/DishBaseArea.h"
@@ -8,7 +9,6 @@
 #include "app/canteen/WeightMenu.h"
 #include "app/grids/GridModel.h"
 #include "app/panels/NameDialog.h"
-#include "app/panels/WaitPanel.h"
 #include "numbers/NumberText.h"
 #include "calc/WholeUnits.h"
 #include "dishes/DishAttributes.h"
@@ -20,7 +20,6 @@
 #include "store/TableOps.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,19 +41,6 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Runs a long operation with the working areas disabled and its progress in the wait panel.
-void withWaitPanel(TForm1& form, const std::function<void(const calc::RecalculationProgress&)>& work)
-{
-    form.FormEnable(false);
-    form.Rct_inf_Pokaz(true);
-    work([&form](const QString& text) {
-        form.Rct_inf->Lab_inf->setText(text);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    form.Rct_inf_Pokaz(false);
-    form.FormEnable(true);
-}
-
 } // namespace
 
 void TForm1::buildRequisitionEditing()
@@ -68,14 +54,14 @@ void TForm1::buildRequisitionEditing()
         EditNaklRedakt->watch(grid);
     for (QTableView* grid : {nakl, gram})
         connect(grid, &QAbstractItemView::doubleClicked, this, [this, grid](const QModelIndex& index) {
-            guarded([=, this] {
+            m_panels->guarded([=, this] {
                 EditNaklRedakt->VibrSG = grid;
                 grid->setCurrentIndex(index);
                 StringGridCellClick();
             });
         });
     connect(EditNaklRedakt, &CellEditor::keyDown, this,
-            [this](int key) { guarded([=, this] { EditNaklRedaktKeyDown(key); }); });
+            [this](int key) { m_panels->guarded([=, this] { EditNaklRedaktKeyDown(key); }); });
 
     PMNakl = new RequisitionMenu(this);
     PMGramBlud = new WeightMenu(this);
@@ -238,7 +224,7 @@ void TForm1::MenuItem13Click()
 
 void TForm1::MenuItem14Click()
 {
-    withWaitPanel(*this, [this](const calc::RecalculationProgress& progress) {
+    m_panels->runWithProgress([this](const calc::RecalculationProgress& progress) {
         dishes::unchooseKindDishes(m_base, m_state.razd, progress);
     });
     loadRequisitionGrid();
@@ -249,12 +235,12 @@ void TForm1::MenuItem17Click()
     GridModel* model = naklModel();
     if (model->rowCount() == 0)
         return;
-    FormEnable(false);
-    Rct_inf_Pokaz(true);
     QSet<QString> unused;
-    for (const dishes::UnusedProduct& product : dishes::NeispolsProd(m_base))
-        unused.insert(product.id);
-    Rct_inf_Pokaz(false);
+    {
+        const BusyScope busy(*m_panels);
+        for (const dishes::UnusedProduct& product : dishes::NeispolsProd(m_base))
+            unused.insert(product.id);
+    }
     // Listed in the order the requisition grid shows.
     QList<UnusedProductsPanel::Product> list;
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -262,10 +248,12 @@ void TForm1::MenuItem17Click()
             list.append({model->raw(row, idColumn), model->raw(row, nameColumn)});
     }
     if (list.isEmpty()) {
-        Rct_SoobPokaz(QStringLiteral("Неиспользуемых продуктов не найдено"));
+        m_panels->Rct_SoobPokaz(QStringLiteral("Неиспользуемых продуктов не найдено"));
         return;
     }
     Rct_NeispolzProd->setProducts(list);
+    // The panel keeps the areas disabled until it closes.
+    m_panels->FormEnable(false);
     Rct_NeispolzProd->popUp();
 }
 
@@ -274,7 +262,7 @@ void TForm1::MenuItem12Click()
     GridModel* model = naklModel();
     if (model->rowCount() == 0)
         return;
-    withWaitPanel(*this, [this](const calc::RecalculationProgress& progress) {
+    m_panels->runWithProgress([this](const calc::RecalculationProgress& progress) {
         dishes::removeMarkup(m_base, m_state.razd, m_state.id_rzd, progress);
     });
     const int markupColumn = model->columnOf(store::markupColumn(m_state.id_rzd));
@@ -285,17 +273,17 @@ void TForm1::MenuItem12Click()
 void TForm1::MenuItem28Click()
 {
     if (naklModel()->rowCount() == 0) {
-        Rct_SoobPokaz(QStringLiteral("Ваша база пуста\nЧто вы собрались пересчитывать?"));
+        m_panels->Rct_SoobPokaz(QStringLiteral("Ваша база пуста\nЧто вы собрались пересчитывать?"));
         return;
     }
-    if (Dial(QStringLiteral("Произвести перерасчет базы?")) == QStringLiteral("Да"))
-        runRecalculation(QStringLiteral("111101"), QString());
+    if (m_panels->Dial(QStringLiteral("Произвести перерасчет базы?")) == QStringLiteral("Да"))
+        runRecalculation(calc::recalculation::full, QString());
 }
 
 void TForm1::MenuItem7Click()
 {
     EditNaklRedakt->hide();
-    Rct_DobBludo->open(QStringLiteral("Новый продукт"), QString(), [this](const QString& name) {
+    m_panels->Rct_DobBludo->open(QStringLiteral("Новый продукт"), QString(), [this](const QString& name) {
         const QString refusal = dishes::DobPoduct(m_base, name);
         if (refusal.isEmpty())
             Zagruz_tabl_stolov();
@@ -318,10 +306,10 @@ bool TForm1::DelProd(bool fromRequisition, const QString& prod, const QString& i
     QString question = QStringLiteral("Удалить продукт \n") + prod + QStringLiteral("?\nПродукт будет удален из всех разделов");
     if (fromRequisition)
         question += QStringLiteral(" и будет произведен перерасчет базы");
-    if (Dial(question) != QStringLiteral("Да"))
+    if (m_panels->Dial(question) != QStringLiteral("Да"))
         return false;
     if (fromRequisition) {
-        withWaitPanel(*this, [this, &id](const calc::RecalculationProgress& progress) {
+        m_panels->runWithProgress([this, &id](const calc::RecalculationProgress& progress) {
             dishes::DelProd(m_base, id, true, progress);
         });
     } else {
@@ -336,7 +324,7 @@ void TForm1::Button10Click()
     UnusedProductsPanel* panel = Rct_NeispolzProd;
     const int row = panel->selectedRow();
     if (row < 0) {
-        Rct_SoobPokaz(QStringLiteral("Укажите продукт"));
+        m_panels->Rct_SoobPokaz(QStringLiteral("Укажите продукт"));
         return;
     }
     const UnusedProductsPanel::Product product = panel->product(row);
@@ -346,13 +334,13 @@ void TForm1::Button10Click()
     panel->removeRow(row);
     if (last) {
         panel->hide();
-        Rct_SoobPokaz(QStringLiteral("Готово"));
+        m_panels->Rct_SoobPokaz(QStringLiteral("Готово"));
     }
 }
 
 void TForm1::Button11Click()
 {
-    if (Dial(QStringLiteral("Удалить все найденные продукты?\nПродукты будут удалены из всех разделов"))
+    if (m_panels->Dial(QStringLiteral("Удалить все найденные продукты?\nПродукты будут удалены из всех разделов"))
         != QStringLiteral("Да"))
         return;
     QStringList ids;
@@ -361,13 +349,13 @@ void TForm1::Button11Click()
     dishes::deleteProducts(m_base, ids);
     loadRequisitionGrid();
     Rct_NeispolzProd->hide();
-    Rct_SoobPokaz(QStringLiteral("Готово"));
+    m_panels->Rct_SoobPokaz(QStringLiteral("Готово"));
 }
 
 void TForm1::SpeedButton4Click()
 {
     Rct_NeispolzProd->hide();
-    FormEnable(true);
+    m_panels->FormEnable(true);
 }
 
 void TForm1::MenuItem26Click()
@@ -378,13 +366,12 @@ void TForm1::MenuItem26Click()
     if (!current.isValid() || dish.isEmpty())
         return;
     EditNaklRedakt->hide();
-    FormEnable(false);
+    const BusyScope busy(*m_panels, BusyScope::Wait::None);
     const calc::WholeUnitOutcome outcome = calc::adjustToWholeUnits(
         m_base, m_state.razd, m_state.podrazd, dish, gramModel()->raw(current.row(), idColumn), area->Edit2->text());
     if (!outcome.message.isEmpty()) {
-        Rct_SoobPokaz(outcome.message);
+        m_panels->Rct_SoobPokaz(outcome.message);
         return;
     }
     showWeightChange(current.row());
-    FormEnable(true);
 }

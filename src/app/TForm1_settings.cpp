@@ -80,7 +80,7 @@ void TForm1::EditSet3KeyUp(int row)
     const QString text = Rct_Nastrojki->editSet(row)->text();
     const QString refusal = settings::storeTextField(m_base, row, text);
     if (!refusal.isEmpty()) {
-        Rct_SoobPokaz(refusal);
+        m_panels->Rct_SoobPokaz(refusal);
         return;
     }
     ModeSettings& current = m_state.settings;
@@ -154,7 +154,7 @@ void TForm1::useLogoFile(const QString& path)
 {
     const QString refusal = settings::chooseLogo(m_state.adr, path);
     if (!refusal.isEmpty()) {
-        Rct_SoobPokaz(refusal);
+        m_panels->Rct_SoobPokaz(refusal);
         return;
     }
     showLogo(true);
@@ -193,7 +193,7 @@ void TForm1::EditOrgChange()
 void TForm1::Button12Click()
 {
     const QDate before = Rct_Nastrojki->DateEdit4->date();
-    if (Dial(days::deleteQuestion(before)) != QStringLiteral("Да"))
+    if (m_panels->Dial(days::deleteQuestion(before)) != QStringLiteral("Да"))
         return;
     QString kept;
     try {
@@ -205,5 +205,5 @@ void TForm1::Button12Click()
     // The action buttons must not offer a day that is gone.
     DateEdit1Change();
     if (!kept.isEmpty())
-        Rct_SoobPokaz(kept);
+        m_panels->Rct_SoobPokaz(kept);
 }

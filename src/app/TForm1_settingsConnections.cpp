@@ -33,7 +33,7 @@ void TForm1::connectSettings()
     connect(page->SGRazd->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = Rct_Nastrojki->SGRazd->selectionModel()->selectedRows();
         if (!m_state.zagruz && !rows.isEmpty())
-            guarded([this, row = rows.first().row()] { SGRazdCellClick(row); });
+            m_panels->guarded([this, row = rows.first().row()] { SGRazdCellClick(row); });
     });
     // The secondary button selects the row under it, then opens the list's menu.
     for (auto [grid, menu] : {std::pair{page->SGRazd, page->PMRazd}, std::pair{page->SGPodRazd, page->PMPodRazd}}) {
@@ -49,11 +49,11 @@ void TForm1::connectSettings()
             guardedSlot(&TForm1::ComboBoxPodpisiChange));
     for (int field = 1; field <= SettingsPage::signatureCount; ++field)
         connect(page->mas_podpisi[field - 1], &QLineEdit::textEdited, this,
-                [this, field] { guarded([this, field] { pol_1KeyUp(field); }); });
+                [this, field] { m_panels->guarded([this, field] { pol_1KeyUp(field); }); });
 
     for (int row : {3, 4, 5, 6, 8, 9, 10})
         connect(page->editSet(row), &QLineEdit::textEdited, this,
-                [this, row] { guarded([this, row] { EditSet3KeyUp(row); }); });
+                [this, row] { m_panels->guarded([this, row] { EditSet3KeyUp(row); }); });
     connect(page->CheckBoxSet2, &QCheckBox::toggled, this, guardedSlot(&TForm1::CheckBoxSet2Change));
     connect(page->CheckBoxSet7, &QCheckBox::toggled, this, guardedSlot(&TForm1::CheckBoxSet7Change));
     connect(page->SpeedButton8, &QToolButton::pressed, page->EditSet6,

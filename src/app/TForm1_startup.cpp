@@ -90,14 +90,14 @@ void TForm1::NachUsl(const QString& dat)
 
     if (!openError.isEmpty()) {
         showKinds(QStringList());
-        Rct_SoobPokaz(openError);
+        m_panels->Rct_SoobPokaz(openError);
         return;
     }
     ZapolnComboBoxRazdel();
 
     if (store::SchitDan(m_base, QStringLiteral("set_1"), settingTable, QStringLiteral("1"), 0) ==
         QLatin1String("1")) {
-        FormEnable(false);
+        m_panels->FormEnable(false);
         Timer2->start();
     }
 }
@@ -153,5 +153,5 @@ void TForm1::Timer2Timer()
 
 void TForm1::runPendingRecalculation()
 {
-    runRecalculation(QStringLiteral("111101"), QString());
+    runRecalculation(calc::recalculation::full, QString());
 }

@@ -46,7 +46,7 @@ void TForm1::SpeedB1Click()
     }
     if (m_state.izmenSet) {
         ZapolnComboBoxRazdel();
-        recalculate(QStringLiteral("111101"), QString());
+        recalculate(calc::recalculation::full, QString());
     }
     m_state.izmenSet = false;
     Zagruz_tabl_stolov();

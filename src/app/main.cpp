@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
 
     TForm1 form(deployment, workFolder);
     if (!creationError.isEmpty())
-        form.Rct_SoobPokaz(creationError);
+        form.panels().Rct_SoobPokaz(creationError);
     form.show();
     return app.exec();
 }

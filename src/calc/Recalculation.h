@@ -9,6 +9,19 @@ class Base;
 
 namespace calc {
 
+// The codes of PereschetBas the program runs.
+namespace recalculation {
+// Everything, then the requisition of the current kind: a base asking for it when opened,
+// a changed menu structure, the requisition menu's "Пересчитать базу".
+inline const QString full = QStringLiteral("111101");
+// Quantities and sums, then the requisition: after a kind's dishes are unchosen.
+inline const QString totals = QStringLiteral("000101");
+// Dish prices only: after a product is deleted everywhere.
+inline const QString dishPrices = QStringLiteral("010000");
+// Prices with mark-up, dish prices and sums: after a kind's mark-up is removed.
+inline const QString markup = QStringLiteral("110010");
+} // namespace recalculation
+
 // Receives each wait-panel text before the step it names; the window shows it and repaints.
 using RecalculationProgress = std::function<void(const QString&)>;
 

@@ -97,7 +97,7 @@ void DelProd(store::Base& base, const QString& id, bool pereschet,
     tables << weightTables(base);
     deleteEverywhere(base, tables, product);
     if (pereschet)
-        calc::PereschetBas(base, QStringLiteral("010000"), QString(), QString(), progress);
+        calc::PereschetBas(base, calc::recalculation::dishPrices, QString(), QString(), progress);
     transaction.commit();
 }
 

@@ -79,7 +79,7 @@ void removeMarkup(store::Base& base, const QString& razd, const QString& id_rzd,
                                                    store::quoteIdent(store::markupColumn(id_rzd))));
     reset.bind(1, QStringLiteral("0"));
     reset.run();
-    calc::PereschetBas(base, QStringLiteral("110010"), razd, razd, progress);
+    calc::PereschetBas(base, calc::recalculation::markup, razd, razd, progress);
     transaction.commit();
 }
 

@@ -53,7 +53,7 @@ void unchooseKindDishes(store::Base& base, const QString& kind, const calc::Reca
     store::Transaction transaction(base);
     for (const QString& section : menu::sectionNames(base, kind))
         setAllChoices(base, store::dishTable(kind, section), false);
-    calc::PereschetBas(base, QStringLiteral("000101"), kind, kind, progress);
+    calc::PereschetBas(base, calc::recalculation::totals, kind, kind, progress);
     transaction.commit();
 }
 

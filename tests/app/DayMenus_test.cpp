@@ -30,8 +30,8 @@ class DayMenus : public ::testing::Test
 protected:
     DayMenus() : form(testDeployment(), work.path()) { form.show(); }
 
-    QString message() const { return form.Rct_soob->isVisible() ? form.Rct_soob->LabelSoob->text() : QString(); }
-    void dismiss() { form.Rct_soob->ButtonSoob->click(); }
+    QString message() { return form.panels().Rct_soob->isVisible() ? form.panels().Rct_soob->LabelSoob->text() : QString(); }
+    void dismiss() { form.panels().Rct_soob->ButtonSoob->click(); }
     bool areasEnabled() const { return form.Rct_stolovaya->isEnabled() && form.Rct_Osn_menu->isEnabled(); }
     bool dayExists(const QDate& date) const { return QFile::exists(work.dayBase(date)); }
     // A mark in a day base, to tell an old copy from a new one.
@@ -40,6 +40,7 @@ protected:
 
     KindFolder work;
     TForm1 form;
+    Answers answers{form.panels()};
 };
 
 TEST_F(DayMenus, CreatingADayCopiesTheCommonBaseAndOffersItsEditing)
@@ -53,16 +54,15 @@ TEST_F(DayMenus, CreatingADayCopiesTheCommonBaseAndOffersItsEditing)
     dismiss();
 
     mark(tomorrow, "старое");
-    QString question;
-    answerNextQuestion(form, false, &question);
+    answers.next(false);
     form.Rct_stolovaya->SB(1)->click();
-    EXPECT_EQ(question, "Меню на " + tomorrow.toString("dd.MM.yyyy") +
+    EXPECT_EQ(answers.last(), "Меню на " + tomorrow.toString("dd.MM.yyyy") +
                             " уже существует.\nУдалить существующее и создать новое?");
     EXPECT_EQ(markOf(tomorrow), "старое");
     EXPECT_EQ(message(), "");
     EXPECT_TRUE(areasEnabled());
 
-    answerNextQuestion(form, true);
+    answers.next(true);
     form.Rct_stolovaya->SB(1)->click();
     EXPECT_EQ(message(), "Готово");
     EXPECT_NE(markOf(tomorrow), "старое");
@@ -104,16 +104,15 @@ TEST_F(DayMenus, TheCopyPanelRefusesAsksAndCopies)
     mark(target, "своё");
     form.Rct_stolovaya->SB(2)->click();
     panel->DateEdit3->setDate(target);
-    QString question;
-    answerNextQuestion(form, false, &question);
+    answers.next(false);
     panel->Button9->click();
-    EXPECT_EQ(question, "Меню на " + target.toString("dd.MM.yyyy") +
+    EXPECT_EQ(answers.last(), "Меню на " + target.toString("dd.MM.yyyy") +
                             " уже существует.\nУдалить существующее и скопировать новое?");
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(areasEnabled());
     EXPECT_EQ(markOf(target), "своё");
 
-    answerNextQuestion(form, true);
+    answers.next(true);
     panel->Button9->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_NE(markOf(target), "своё");

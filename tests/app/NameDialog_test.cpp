@@ -19,7 +19,7 @@ namespace {
 class NameDialogTest : public ::testing::Test
 {
 protected:
-    NameDialogTest() : form(testDeployment(), work.path()), dialog(form.Rct_DobBludo) { form.show(); }
+    NameDialogTest() : form(testDeployment(), work.path()), dialog(form.panels().Rct_DobBludo) { form.show(); }
 
     bool areasEnabled() const
     {
@@ -84,10 +84,10 @@ TEST_F(NameDialogTest, ARefusalIsShownAndTheDialogStaysOpenWithTheText)
     dialog->Button3->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->EditDobBlud->text(), "Обед");
-    EXPECT_TRUE(form.panelVisible("Rct_soob"));
-    EXPECT_EQ(form.Rct_soob->LabelSoob->text(), "Такое название уже есть");
+    EXPECT_TRUE(form.panels().panelVisible("Rct_soob"));
+    EXPECT_EQ(form.panels().Rct_soob->LabelSoob->text(), "Такое название уже есть");
     // Confirming the message leaves the window disabled while the dialog is open.
-    form.Rct_soob->ButtonSoob->click();
+    form.panels().Rct_soob->ButtonSoob->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(areasEnabled());
     dialog->Button2->click();

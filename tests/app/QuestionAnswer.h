@@ -1,29 +1,39 @@
 #pragma once
 
-// Answers the window's next confirmation from inside its waiting loop.
+// Answers the window's questions directly, without the question panel.
 
-#include "app/TForm1.h"
-#include "app/panels/DialogPanel.h"
+#include "app/panels/Panels.h"
+#include "app/panels/Questions.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QTimer>
-#include <memory>
+#include <QList>
+#include <QStringList>
+#include <gtest/gtest.h>
 
-// Presses "Да" or "Нет" as soon as the confirmation panel shows; the question asked is
-// kept in `question` when given.
-inline void answerNextQuestion(TForm1& form, bool yes, QString* question = nullptr)
+// While it lives, every question goes to it: it gives the queued answers in turn and keeps
+// the questions asked. A question without a queued answer fails the test and gets "Нет".
+class Answers : public Questions
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&form, yes, question, poll] {
-        if (!form.Rct_soobDlg->isVisible()) {
-            QTimer::singleShot(5, &form, *poll);
-            return;
-        }
-        if (question)
-            *question = form.Rct_soobDlg->LabelSoob1->text();
-        (yes ? form.Rct_soobDlg->ButtonSoob1 : form.Rct_soobDlg->ButtonSoob2)->click();
-        *poll = nullptr; // breaks the cycle of the shared handle
-    };
-    QTimer::singleShot(0, &form, *poll);
-}
+public:
+    explicit Answers(Panels& panels) : m_panels(panels) { m_panels.answerQuestionsWith(this); }
+    ~Answers() override { m_panels.answerQuestionsWith(nullptr); }
+    Answers(const Answers&) = delete;
+    Answers& operator=(const Answers&) = delete;
+
+    // Queues the answer to the next question.
+    void next(bool yes) { m_answers << yes; }
+    // The last question asked, "" when none was.
+    QString last() const { return asked.isEmpty() ? QString() : asked.last(); }
+
+    bool ask(const QString& question) override
+    {
+        asked << question;
+        EXPECT_FALSE(m_answers.isEmpty()) << "unexpected question: " << question.toStdString();
+        return m_answers.isEmpty() ? false : m_answers.takeFirst();
+    }
+
+    QStringList asked;
+
+private:
+    Panels& m_panels;
+    QList<bool> m_answers;
+};

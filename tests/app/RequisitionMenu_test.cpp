@@ -35,14 +35,15 @@ protected:
     {
         return store::SchitDan(base(), column, table, id, 0);
     }
-    QString message() const { return form->Rct_soob->isVisible() ? form->Rct_soob->LabelSoob->text() : QString(); }
-    void dismiss() { form->Rct_soob->ButtonSoob->click(); }
+    QString message() const { return form->panels().Rct_soob->isVisible() ? form->panels().Rct_soob->LabelSoob->text() : QString(); }
+    void dismiss() { form->panels().Rct_soob->ButtonSoob->click(); }
     bool areasEnabled() const { return form->Rct_stolovaya->isEnabled(); }
     void select(int row) { form->Rct_stolovaya->Rct_Treb_nakl->SGNakl->setCurrentIndex(model()->index(row, nameColumn)); }
     QStringList names() const { return columnTexts(model(), nameColumn); }
 
     DemoFolder work;
     std::unique_ptr<TForm1> form;
+    Answers answers{form->panels()};
 };
 
 TEST_F(RequisitionMenuTest, ItemsStandInTheirOrder)
@@ -60,7 +61,7 @@ TEST_F(RequisitionMenuTest, AProductIsAddedThroughTheNameDialog)
 {
     const int rows = model()->rowCount();
     menu()->MenuItem7->trigger();
-    NameDialog* dialog = form->Rct_DobBludo;
+    NameDialog* dialog = form->panels().Rct_DobBludo;
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->Label6->text(), "Новый продукт");
     EXPECT_EQ(dialog->EditDobBlud->text(), "");
@@ -90,14 +91,13 @@ TEST_F(RequisitionMenuTest, AProductIsDeletedEverywhereAfterTheQuestion)
     const int rows = model()->rowCount();
     select(model()->findRow(nameColumn, "Сахар"));
 
-    QString question;
-    answerNextQuestion(*form, false, &question);
+    answers.next(false);
     menu()->MenuItem3->trigger();
-    EXPECT_EQ(question, "Удалить продукт \nСахар?\nПродукт будет удален из всех разделов и будет произведен "
+    EXPECT_EQ(answers.last(), "Удалить продукт \nСахар?\nПродукт будет удален из всех разделов и будет произведен "
                         "перерасчет базы");
     EXPECT_EQ(model()->rowCount(), rows);
 
-    answerNextQuestion(*form, true);
+    answers.next(true);
     menu()->MenuItem3->trigger();
     EXPECT_EQ(model()->rowCount(), rows - 1);
     EXPECT_EQ(model()->findRow(nameColumn, "Сахар"), -1);
@@ -140,12 +140,11 @@ TEST_F(RequisitionMenuTest, RemovingTheMarkupZeroesItAndRecomputesThePrices)
 TEST_F(RequisitionMenuTest, RecalculationRunsOnlyAfterYes)
 {
     store::ZapisDan(base(), "Setting", "set_1", "1", "1");
-    QString question;
-    answerNextQuestion(*form, false, &question);
+    answers.next(false);
     menu()->MenuItem28->trigger();
-    EXPECT_EQ(question, "Произвести перерасчет базы?");
+    EXPECT_EQ(answers.last(), "Произвести перерасчет базы?");
     EXPECT_EQ(cell("Setting", "set_1", "1"), "1");
-    answerNextQuestion(*form, true);
+    answers.next(true);
     menu()->MenuItem28->trigger();
     EXPECT_EQ(cell("Setting", "set_1", "1"), "0");
     EXPECT_TRUE(areasEnabled());
@@ -174,23 +173,22 @@ TEST_F(RequisitionMenuTest, UnusedProductsAreListedAndDeleted)
     dismiss();
 
     panel->SGNeisp->selectRow(0);
-    QString question;
-    answerNextQuestion(*form, false, &question);
+    answers.next(false);
     panel->Button10->click();
-    EXPECT_EQ(question, "Удалить продукт \n" + expected[0] + "?\nПродукт будет удален из всех разделов");
+    EXPECT_EQ(answers.last(), "Удалить продукт \n" + expected[0] + "?\nПродукт будет удален из всех разделов");
     EXPECT_EQ(panel->SGNeisp->rowCount(), expected.size());
     EXPECT_FALSE(areasEnabled());
 
     panel->SGNeisp->selectRow(0);
-    answerNextQuestion(*form, true);
+    answers.next(true);
     panel->Button10->click();
     EXPECT_EQ(panel->SGNeisp->rowCount(), expected.size() - 1);
     EXPECT_EQ(model()->findRow(nameColumn, expected[0]), -1);
     EXPECT_TRUE(panel->isVisible());
 
-    answerNextQuestion(*form, true, &question);
+    answers.next(true);
     panel->Button11->click();
-    EXPECT_EQ(question, "Удалить все найденные продукты?\nПродукты будут удалены из всех разделов");
+    EXPECT_EQ(answers.last(), "Удалить все найденные продукты?\nПродукты будут удалены из всех разделов");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(message(), "Готово");
     for (const QString& name : expected)
@@ -215,7 +213,7 @@ TEST_F(RequisitionMenuTest, TheLastListedProductClosesThePanelAndTheCrossJustClo
     panel->setProducts({panel->products().value(0)});
     panel->popUp();
     panel->SGNeisp->selectRow(0);
-    answerNextQuestion(*form, true);
+    answers.next(true);
     panel->Button10->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(message(), "Готово");

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "QuestionAnswer.h"
 #include "app/TForm1.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/grids/GridModel.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -47,6 +47,7 @@ protected:
         form->show();
         form->Rct_Tab_5->button()->click();
         page = form->Rct_Nastrojki;
+        answers = std::make_unique<Answers>(form->panels());
     }
 
     QStringList kinds() const { return column(page->razdModel); }
@@ -65,20 +66,11 @@ protected:
     // The message of the information panel, confirmed; "" when none is shown.
     QString takeMessage()
     {
-        if (!form->panelVisible("Rct_soob"))
+        if (!form->panels().panelVisible("Rct_soob"))
             return QString();
-        const QString text = form->Rct_soob->LabelSoob->text();
-        form->Rct_soob->ButtonSoob->click();
+        const QString text = form->panels().Rct_soob->LabelSoob->text();
+        form->panels().Rct_soob->ButtonSoob->click();
         return text;
-    }
-
-    // Answers the next question with `answer` and remembers it.
-    void answerNextQuestion(const QString& answer)
-    {
-        QTimer::singleShot(0, form.get(), [this, answer] {
-            question = form->Rct_soobDlg->LabelSoob1->text();
-            (answer == "Да" ? form->Rct_soobDlg->ButtonSoob1 : form->Rct_soobDlg->ButtonSoob2)->click();
-        });
     }
 
     QStringList brokenRules() { return store::checkInvariants(form->base()); }
@@ -86,7 +78,7 @@ protected:
     WorkFolder work;
     std::unique_ptr<TForm1> form;
     SettingsPage* page = nullptr;
-    QString question;
+    std::unique_ptr<Answers> answers;
 };
 
 TEST_F(SettingsMenu, OpeningThePageShowsTheKindsAndTheFirstKindsSections)
@@ -136,7 +128,7 @@ TEST_F(SettingsMenu, RenamingAKindGoesThroughTheNameDialog)
 {
     selectKind("Обед");
     page->MenuItem8->trigger();
-    NameDialog* dialog = form->Rct_DobBludo;
+    NameDialog* dialog = form->panels().Rct_DobBludo;
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->Label6->text(), "Новое название раздела");
     EXPECT_EQ(dialog->EditDobBlud->text(), "Обед");
@@ -161,7 +153,7 @@ TEST_F(SettingsMenu, CopyingAKindCopiesItsSections)
 {
     selectKind("Завтрак");
     page->MenuItem10->trigger();
-    NameDialog* dialog = form->Rct_DobBludo;
+    NameDialog* dialog = form->panels().Rct_DobBludo;
     EXPECT_EQ(dialog->Label6->text(), "Копировать раздел под именем ...");
     dialog->EditDobBlud->setText("Завтрак 2");
     dialog->Button3->click();
@@ -175,14 +167,14 @@ TEST_F(SettingsMenu, CopyingAKindCopiesItsSections)
 TEST_F(SettingsMenu, DeletingAKindAsksFirst)
 {
     selectKind("Обед");
-    answerNextQuestion("Нет");
+    answers->next(false);
     page->MenuItem1->trigger();
-    EXPECT_EQ(question, "Удалить вид меню \nОбед?");
+    EXPECT_EQ(answers->last(), "Удалить вид меню \nОбед?");
     EXPECT_EQ(kinds(), (QStringList{"Завтрак", "Обед"}));
     EXPECT_FALSE(form->state().izmenSet);
 
     selectKind("Обед");
-    answerNextQuestion("Да");
+    answers->next(true);
     page->MenuItem1->trigger();
     EXPECT_EQ(kinds(), QStringList{"Завтрак"});
     EXPECT_EQ(sections(), (QStringList{"Каши", "Напитки"}));
@@ -195,7 +187,7 @@ TEST_F(SettingsMenu, DeletingTheLastKindHidesTheSignaturesAndEmptiesTheSections)
 {
     for (const QString& name : {QStringLiteral("Завтрак"), QStringLiteral("Обед")}) {
         selectKind(name);
-        answerNextQuestion("Да");
+        answers->next(true);
         page->MenuItem1->trigger();
     }
     EXPECT_TRUE(kinds().isEmpty());
@@ -248,7 +240,7 @@ TEST_F(SettingsMenu, RenamingASection)
 {
     selectSection("Напитки");
     page->MenuItem9->trigger();
-    NameDialog* dialog = form->Rct_DobBludo;
+    NameDialog* dialog = form->panels().Rct_DobBludo;
     EXPECT_EQ(dialog->Label6->text(), "Новое название подраздела");
     EXPECT_EQ(dialog->EditDobBlud->text(), "Напитки");
     dialog->EditDobBlud->setText("Каши");
@@ -266,7 +258,7 @@ TEST_F(SettingsMenu, CopyingASectionIntoAnotherKind)
 {
     selectSection("Каши");
     page->MenuItem11->trigger();
-    NameDialog* dialog = form->Rct_DobBludo;
+    NameDialog* dialog = form->panels().Rct_DobBludo;
     EXPECT_EQ(dialog->Label6->text(), "Копировать подраздел в раздел ...");
     ASSERT_EQ(dialog->ComboBoxCopyPodR->count(), 2);
     EXPECT_EQ(dialog->ComboBoxCopyPodR->currentText(), "Завтрак");
@@ -291,9 +283,9 @@ TEST_F(SettingsMenu, CopyingASectionIntoAnotherKind)
 TEST_F(SettingsMenu, DeletingASection)
 {
     selectSection("Каши");
-    answerNextQuestion("Да");
+    answers->next(true);
     page->MenuItem2->trigger();
-    EXPECT_EQ(question, "Удалить раздел меню \nКаши?");
+    EXPECT_EQ(answers->last(), "Удалить раздел меню \nКаши?");
     EXPECT_EQ(sections(), QStringList{"Напитки"});
     EXPECT_TRUE(form->state().izmenSet);
     EXPECT_FALSE(store::tableExists(form->base(), store::dishTable("Завтрак", "Каши")));
@@ -306,8 +298,8 @@ TEST_F(SettingsMenu, TheMenusDoNothingWithoutASelectedRow)
     page->MenuItem9->trigger();
     page->MenuItem11->trigger();
     page->MenuItem2->trigger();
-    EXPECT_FALSE(form->Rct_DobBludo->isVisible());
-    EXPECT_FALSE(form->panelVisible("Rct_soobDlg"));
+    EXPECT_FALSE(form->panels().Rct_DobBludo->isVisible());
+    EXPECT_FALSE(form->panels().panelVisible("Rct_soobDlg"));
     EXPECT_EQ(sections(), (QStringList{"Каши", "Напитки"}));
 }
 

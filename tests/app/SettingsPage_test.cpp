@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "QuestionAnswer.h"
 #include "Typing.h"
 #include "app/TForm1.h"
 #include "app/canteen/CanteenPage.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,10 +51,10 @@ protected:
 
     QString takeMessage()
     {
-        if (!form->panelVisible("Rct_soob"))
+        if (!form->panels().panelVisible("Rct_soob"))
             return QString();
-        const QString text = form->Rct_soob->LabelSoob->text();
-        form->Rct_soob->ButtonSoob->click();
+        const QString text = form->panels().Rct_soob->LabelSoob->text();
+        form->panels().Rct_soob->ButtonSoob->click();
         return text;
     }
 
@@ -262,13 +262,10 @@ TEST_F(SettingsPageTest, OldMenusAreDeletedBeforeTheDate)
     EXPECT_FALSE(form->Rct_stolovaya->Img(3)->isHidden());
 
     page->DateEdit4->setDate(today);
-    QString question;
-    QTimer::singleShot(0, form.get(), [&] {
-        question = form->Rct_soobDlg->LabelSoob1->text();
-        form->Rct_soobDlg->ButtonSoob1->click();
-    });
+    Answers answers(form->panels());
+    answers.next(true);
     page->Button12->click();
-    EXPECT_EQ(question, "Удалить старое меню до даты \n" + store::dateText(today) + "?");
+    EXPECT_EQ(answers.last(), "Удалить старое меню до даты \n" + store::dateText(today) + "?");
     EXPECT_FALSE(QFile::exists(work.dayBase(today.addDays(-10))));
     EXPECT_FALSE(QFile::exists(work.dayBase(today.addDays(-1))));
     EXPECT_TRUE(QFile::exists(work.dayBase(today)));

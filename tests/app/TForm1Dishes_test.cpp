@@ -1,4 +1,5 @@
 #include "CanteenFixture.h"
+#include "QuestionAnswer.h"
 #include "app/panels/DialogPanel.h"
 #include "app/panels/InfoPanel.h"
 #include "app/panels/NameDialog.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,7 +121,7 @@ TEST_F(TForm1Dishes, AttributeFieldsStoreWhatIsTyped)
 
 TEST_F(TForm1Dishes, AddRenameAndDeleteThroughTheNameDialogAndTheQuestion)
 {
-    NameDialog* dialog = form->Rct_DobBludo;
+    NameDialog* dialog = form->panels().Rct_DobBludo;
     area->MenuItem6->trigger();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->Label6->text(), "Добавить блюдо");
@@ -136,8 +136,8 @@ TEST_F(TForm1Dishes, AddRenameAndDeleteThroughTheNameDialogAndTheQuestion)
     dialog->EditDobBlud->setText("Каша кукурузная");
     dialog->Button3->click();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(form->Rct_soob->LabelSoob->text(), "Такое название уже есть");
-    form->Rct_soob->ButtonSoob->click();
+    EXPECT_EQ(form->panels().Rct_soob->LabelSoob->text(), "Такое название уже есть");
+    form->panels().Rct_soob->ButtonSoob->click();
     dialog->Button2->click();
 
     form->SGBludSpisCellClick(4);
@@ -149,11 +149,10 @@ TEST_F(TForm1Dishes, AddRenameAndDeleteThroughTheNameDialogAndTheQuestion)
     EXPECT_EQ(dishes->raw(4, 2), "Каша кукурузная с тыквой");
     EXPECT_EQ(area->LabelBludNam->text(), "Каша кукурузная с тыквой");
 
-    QTimer::singleShot(0, form.get(), [this] {
-        EXPECT_EQ(form->Rct_soobDlg->LabelSoob1->text(), "Удалить блюдо \nКаша кукурузная с тыквой?");
-        form->Rct_soobDlg->ButtonSoob1->click();
-    });
+    Answers answers(form->panels());
+    answers.next(true);
     area->MenuItem5->trigger();
+    EXPECT_EQ(answers.asked, QStringList{"Удалить блюдо \nКаша кукурузная с тыквой?"});
     EXPECT_EQ(dishes->rowCount(), 4);
     EXPECT_EQ(form->currentDishId(), dishes->raw(0, 0));
     const auto base = work.open();
@@ -235,7 +234,7 @@ TEST(TForm1Pending, APendingBaseIsRecalculatedOnceAfterOpening)
         QTest::qWait(100);
     EXPECT_EQ(work.setting(1, "set_1"), "0");
     EXPECT_TRUE(form->Rct_stolovaya->isEnabled());
-    EXPECT_FALSE(form->Rct_inf->isVisible());
+    EXPECT_FALSE(form->panels().Rct_inf->isVisible());
     const auto base = work.open();
     EXPECT_NE(store::SchitDan(*base, "Цена 1 п", table, id, 0), "999");
 }

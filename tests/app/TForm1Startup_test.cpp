@@ -47,7 +47,7 @@ TEST(TForm1Startup, ShowsTomorrowItsWeekdayAndTheCommonBase)
     EXPECT_EQ(form.state().mas_blud_peretask[3][1], "1");
     EXPECT_EQ(form.state().mas_blud_peretask[3][2], "0");
     EXPECT_TRUE(page->DateEdit1->isEnabled());
-    EXPECT_FALSE(form.Rct_soob->isVisibleTo(&form));
+    EXPECT_FALSE(form.panels().Rct_soob->isVisibleTo(&form));
 }
 
 TEST(TForm1Startup, ActionButtonsFollowWhetherTheDayBaseExists)
@@ -187,8 +187,8 @@ TEST(TForm1Startup, AnUnopenableBaseIsReportedInTheInformationPanel)
 
     TForm1 form(testDeployment(), work.path());
     form.show();
-    EXPECT_TRUE(form.Rct_soob->isVisible());
-    EXPECT_TRUE(form.Rct_soob->LabelSoob->text().contains(work.commonBase()));
+    EXPECT_TRUE(form.panels().Rct_soob->isVisible());
+    EXPECT_TRUE(form.panels().Rct_soob->LabelSoob->text().contains(work.commonBase()));
     EXPECT_FALSE(form.Rct_stolovaya->isVisible());
     EXPECT_EQ(form.findChild<QWidget*>("errorBox"), nullptr);
 }
@@ -201,7 +201,7 @@ TEST(TForm1Startup, AMissingCommonBaseIsCreatedEmpty)
     ASSERT_TRUE(QFileInfo(store::basePath(dir.path())).isFile());
     TForm1 form(testDeployment(), dir.path());
     form.show();
-    EXPECT_FALSE(form.Rct_soob->isVisible());
+    EXPECT_FALSE(form.panels().Rct_soob->isVisible());
     EXPECT_EQ(store::KolStrokTabl(form.base(), "Setting"), 10);
     // An existing base is left as it is.
     WorkFolder work;

@@ -25,9 +25,9 @@ protected:
         EXPECT_GE(row, 0) << product.toStdString();
         form->Rct_stolovaya->Rct_Basa_blud->SGGramBlud->setCurrentIndex(gram->index(row, 1));
         form->PMGramBlud->MenuItem26->trigger();
-        const QString message = form->Rct_soob->isVisible() ? form->Rct_soob->LabelSoob->text() : QString();
-        if (form->Rct_soob->isVisible())
-            form->Rct_soob->ButtonSoob->click();
+        const QString message = form->panels().Rct_soob->isVisible() ? form->panels().Rct_soob->LabelSoob->text() : QString();
+        if (form->panels().Rct_soob->isVisible())
+            form->panels().Rct_soob->ButtonSoob->click();
         return message;
     }
 

@@ -1,6 +1,6 @@
 #include "app/panels/NameDialog.h"
 
-#include "app/TForm1.h"
+#include "app/panels/Panels.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,9 +13,9 @@ namespace {
 constexpr int maxTextLength = 255;
 }
 
-NameDialog::NameDialog(TForm1* form)
-    : FloatingPanel(QStringLiteral("Rct_DobBludo"), QString(), QSize(326, 120), form),
-      m_form(form)
+NameDialog::NameDialog(Panels& panels, QWidget* window)
+    : FloatingPanel(QStringLiteral("Rct_DobBludo"), QString(), QSize(326, 120), window),
+      m_panels(panels)
 {
     Label6 = titleLabel();
     Label6->setObjectName(QStringLiteral("Label6"));
@@ -46,8 +46,8 @@ NameDialog::NameDialog(TForm1* form)
     body()->addLayout(buttons);
 
     connect(Button2, &QPushButton::clicked, this, &NameDialog::close);
-    connect(Button3, &QPushButton::clicked, this, [this, form] {
-        form->guarded([this] {
+    connect(Button3, &QPushButton::clicked, this, [this] {
+        m_panels.guarded([this] {
             // An unexpected error ends the operation, and with it the dialog.
             try {
                 Button3Click();
@@ -67,7 +67,7 @@ void NameDialog::open(const QString& title, const QString& text, Save save)
     ComboBoxCopyPodR->hide();
     EditDobBlud->setText(text);
     EditDobBlud->show();
-    m_form->FormEnable(false);
+    m_panels.FormEnable(false);
     popUp();
     EditDobBlud->setFocus();
     EditDobBlud->selectAll();
@@ -82,7 +82,7 @@ void NameDialog::openWithTargets(const QString& title, const QStringList& target
     ComboBoxCopyPodR->addItems(targets);
     ComboBoxCopyPodR->setCurrentIndex(targets.isEmpty() ? -1 : 0);
     ComboBoxCopyPodR->show();
-    m_form->FormEnable(false);
+    m_panels.FormEnable(false);
     popUp();
     ComboBoxCopyPodR->setFocus();
 }
@@ -91,7 +91,7 @@ void NameDialog::close()
 {
     hide();
     m_save = nullptr;
-    m_form->FormEnable(true);
+    m_panels.FormEnable(true);
 }
 
 void NameDialog::Button3Click()
@@ -103,5 +103,5 @@ void NameDialog::Button3Click()
     if (refusal.isEmpty())
         close();
     else
-        m_form->Rct_SoobPokaz(refusal);
+        m_panels.Rct_SoobPokaz(refusal);
 }

@@ -7,8 +7,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class Panels;
 class QPushButton;
-class TForm1;
 
 // The name dialog Rct_DobBludo (326 x 120), shared by the seven naming operations: adding
 // and renaming a dish, renaming and copying a kind or a section, adding a product. The
@@ -22,7 +22,8 @@ public:
     // target kind's text) and returns "" when done or the message to show.
     using Save = std::function<QString(const QString& text)>;
 
-    explicit NameDialog(TForm1* form);
+    // Floats over `window`; refusals show and errors end through `panels`.
+    NameDialog(Panels& panels, QWidget* window);
 
     // Opens the dialog with a name field holding `text`.
     void open(const QString& title, const QString& text, Save save);
@@ -39,6 +40,6 @@ public:
 private:
     void Button3Click();
 
-    TForm1* m_form;
+    Panels& m_panels;
     Save m_save;
 };
