@@ -8,5 +8,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ ! -f "$root/demo/base/data.bcs" ]]; then
   "$root/build/tools/stolovaya-demo" "$root/demo"
 fi
-cd "$root/demo"
-exec "$root/build/src/stolovaya"
+exec "$root/build/src/stolovaya" --workdir "$root/demo"
