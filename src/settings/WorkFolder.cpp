@@ -28,6 +28,9 @@ QString choose(const QString& asked, const QString& current)
     const QString last = remembered();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
+    // A desktop launcher starts in the home folder: keep the bases and documents together there.
+    if (QDir(current) == QDir::home())
+        return QDir::home().filePath(QStringLiteral("Столовая"));
     return current;
 }
 

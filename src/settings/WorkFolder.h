@@ -8,7 +8,8 @@
 namespace workfolder {
 
 // The folder to work in: the one asked for on the command line; else the current directory
-// when it already holds a base/ folder; else the remembered one; else the current directory.
+// when it already holds a base/ folder; else the remembered one; else the current directory,
+// or the folder "Столовая" in the home folder when that is the current one.
 QString choose(const QString& asked, const QString& current);
 
 // Makes the folder if needed; returns its absolute path, or an empty text if it cannot be made.

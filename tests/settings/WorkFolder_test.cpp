@@ -32,6 +32,7 @@ TEST_F(WorkFolderTest, AskedThenCurrentWithBaseThenRememberedThenCurrent)
     // A remembered folder that has gone away is not used.
     workfolder::remember(rememberedFolder.path() + QStringLiteral("/gone"));
     EXPECT_EQ(workfolder::choose({}, withoutBase.path()), withoutBase.path());
+    EXPECT_EQ(workfolder::choose({}, QDir::homePath()), QDir::home().filePath("Столовая"));
 }
 
 TEST_F(WorkFolderTest, RememberingKeepsTheSettingsFilePrivate)
