@@ -18,7 +18,10 @@ void printPage(QPdfDocument& document, int page, QPainter& painter, const QRect&
     for (int y = 0; y < target.height(); y += bandHeight) {
         const QRect band(0, y, target.width(), qMin(bandHeight, target.height() - y));
         options.setScaledClipRect(band);
-        QImage image = document.render(page, band.size(), options);
+        // Opaque on white paper: bands with see-through edges would show seams between them.
+        QImage image(band.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).drawImage(0, 0, document.render(page, band.size(), options));
         painter.drawImage(target.topLeft() + band.topLeft(), image);
     }
 }
