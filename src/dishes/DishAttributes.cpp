@@ -2,6 +2,7 @@
 
 #include "calc/DishCalc.h"
 #include "numbers/NumberText.h"
+#include "numbers/TypedAmount.h"
 #include "dishes/DishId.h"
 #include "dishes/DishList.h"
 #include "store/Base.h"
@@ -44,9 +45,16 @@ bool isChosen(store::Base& base, const QString& kind, const QString& section, co
 
 } // namespace
 
+QString dishAttributeRefusal(int column, const QString& typed)
+{
+    return column == portionsColumn ? numbers::amountRefusal(typed) : QString();
+}
+
 QString setDishAttribute(store::Base& base, const QString& kind, const QString& section,
                          const QString& dishId, int column, const QString& typed)
 {
+    if (const QString refusal = dishAttributeRefusal(column, typed); !refusal.isEmpty())
+        throw EngineError(refusal);
     const QString value = storedForm(column, typed);
     const QString id = checkedId(dishId);
     store::Transaction transaction(base);
@@ -68,6 +76,8 @@ QString setOnePortionWeight(store::Base& base, const QString& kind, const QStrin
 {
     const QString id = checkedId(dishId);
     const QString product = checkedId(productId);
+    if (const QString refusal = numbers::amountRefusal(typed); !refusal.isEmpty())
+        throw EngineError(refusal);
     const QString value = numbers::chislo(typed);
     store::Transaction transaction(base);
     store::ZapisDan(base, store::weightTable(kind, section), store::onePortionColumn(id), value, product);

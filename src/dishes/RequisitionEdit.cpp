@@ -2,6 +2,7 @@
 
 #include "calc/DishCalc.h"
 #include "numbers/NumberText.h"
+#include "numbers/TypedAmount.h"
 #include "calc/RequisitionCalc.h"
 #include "dishes/DishId.h"
 #include "dishes/ProductRename.h"
@@ -35,11 +36,22 @@ bool isTypedRequisitionColumn(const QString& column, const QString& id_rzd)
            || column == store::markupColumn(id_rzd);
 }
 
+QString requisitionCellRefusal(const QString& column, const QString& id_rzd, const QString& typed)
+{
+    if (column == store::priceColumn(id_rzd))
+        return numbers::amountRefusal(typed);
+    if (column == store::markupColumn(id_rzd))
+        return numbers::markupRefusal(typed);
+    return QString();
+}
+
 QString setRequisitionCell(store::Base& base, const QString& razd, const QString& id_rzd, const QString& column,
                            const QString& productId, const QString& typed)
 {
     if (id_rzd.isEmpty() || !isTypedRequisitionColumn(column, id_rzd))
         throw EngineError(QStringLiteral("Столбец \"%1\" не редактируется").arg(column));
+    if (const QString refusal = requisitionCellRefusal(column, id_rzd, typed); !refusal.isEmpty())
+        throw EngineError(refusal);
     const QString id = checkedId(productId);
     const bool price = column == store::priceColumn(id_rzd);
     const bool card = column == store::cardColumn(id_rzd);

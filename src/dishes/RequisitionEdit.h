@@ -17,11 +17,14 @@ namespace dishes {
 // the product name, the unit, and the kind's price, card number and mark-up.
 bool isTypedRequisitionColumn(const QString& column, const QString& id_rzd);
 
+// Why a typed price or mark-up cannot be stored (negative, too large), "" when it can.
+QString requisitionCellRefusal(const QString& column, const QString& id_rzd, const QString& typed);
+
 // Stores the typed text in `column` of product `productId` and returns the stored text:
 // numbers (price, card number, mark-up) normalised, the other columns as typed. A price
 // recomputes the product's sum and the kind's prices with mark-up and section sums; a
 // mark-up the latter; a card number is written for every kind; a name goes into every
-// weight table too. A column that is not typed into throws EngineError.
+// weight table too. A column that is not typed into, or a refused value, throws EngineError.
 QString setRequisitionCell(store::Base& base, const QString& razd, const QString& id_rzd, const QString& column,
                            const QString& productId, const QString& typed);
 

@@ -107,6 +107,19 @@ TEST_F(DishAttributes, AOnePortionWeightUpdatesItsProductThePriceAndTheTotals)
     EXPECT_EQ(cell(dishes(), QStringLiteral("Цена 1 п"), m_soup), "20");
 }
 
+TEST_F(DishAttributes, NegativeOrHugePortionsAndWeightsAreRefusedAndStoreNothing)
+{
+    setDishAttribute(base(), kind, section, m_soup, 4, "10");
+    setOnePortionWeight(base(), kind, section, m_soup, m_meat, "0,1");
+    for (const char* typed : {"-2", "1000000000", "1e308"}) {
+        EXPECT_THROW(setDishAttribute(base(), kind, section, m_soup, 4, typed), EngineError) << typed;
+        EXPECT_THROW(setOnePortionWeight(base(), kind, section, m_soup, m_meat, typed), EngineError) << typed;
+    }
+    EXPECT_EQ(cell(dishes(), QStringLiteral("Порций"), m_soup), "10");
+    EXPECT_EQ(weight(m_soup + "_num_1", m_meat), "0,1");
+    EXPECT_EQ(weight(m_soup + "_num_2", m_meat), "1");
+}
+
 TEST_F(DishAttributes, AFailingRecalculationStoresNothing)
 {
     // A weight table that lost a dish's column: the recalculation fails after the write.

@@ -131,6 +131,19 @@ TEST_F(RequisitionEdit, ComputedColumnsAndBadIdsAreRefused)
     EXPECT_EQ(cell(requisition, store::requestedColumn(m_lunch), m_meat), "4");
 }
 
+TEST_F(RequisitionEdit, NegativeOrHugePricesAndMarkupsBelowMinus100AreRefusedAndStoreNothing)
+{
+    set(store::priceColumn(m_lunch), m_meat, "100");
+    for (const char* typed : {"-1", "1e20", "1e308"})
+        EXPECT_THROW(set(store::priceColumn(m_lunch), m_meat, typed), EngineError) << typed;
+    EXPECT_THROW(set(store::markupColumn(m_lunch), m_meat, "-100,5"), EngineError);
+    EXPECT_EQ(cell(requisition, store::priceColumn(m_lunch), m_meat), "100");
+    EXPECT_EQ(cell(requisition, store::sumColumn(m_lunch), m_meat), "400");
+    EXPECT_EQ(set(store::markupColumn(m_lunch), m_meat, "-100"), "-100");
+    EXPECT_EQ(cell(weights(soups), QStringLiteral("Цена с наценкой"), m_meat), "0");
+    expectSound();
+}
+
 TEST_F(RequisitionEdit, NumberingFollowsTheGivenOrder)
 {
     numberProducts(base(), {m_milk, m_meat});
