@@ -1,7 +1,6 @@
 #include "documents/DaySet.h"
 #include "documents/DocumentSeed.h"
 #include "documents/DocumentFile.h"
-#include "documents/MenuDocument.h"
 #include "documents/MenuRequisition.h"
 #include "documents/Paths.h"
 #include "documents/RequisitionForm.h"
