@@ -14,6 +14,7 @@ MenuClient::MenuClient(QObject* parent) : QObject(parent), m_socket(new QTcpSock
     // reading from the network there, so junk never piles up in memory.
     m_socket->setReadBufferSize(replyLimit + 1);
     m_connectTimer.setSingleShot(true);
+    m_connectTimer.setTimerType(Qt::PreciseTimer);
     m_connectTimer.setInterval(connectTimeoutMs);
     Timer3.setInterval(pollIntervalMs);
     connect(&m_connectTimer, &QTimer::timeout, this, &MenuClient::onConnectFailed);

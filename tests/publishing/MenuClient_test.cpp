@@ -76,6 +76,11 @@ TEST_F(MenuClientTest, PublishesAfterTheLoginIsAcceptedAndShowsTheServersMessage
         m_client->SoobsenPubl(settings, publishRequest(settings.credentials, menu, menuText));
     });
 
+    // Nothing of the exchange, and above all not the password, reaches the log.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
     m_client->SoobsenPubl(settings, loginRequest(settings.credentials));
     // The call returns at once; the exchange runs in the event loop.
     EXPECT_TRUE(m_client->busy());
@@ -89,6 +94,8 @@ TEST_F(MenuClientTest, PublishesAfterTheLoginIsAcceptedAndShowsTheServersMessage
                                  "publlStolповар;1\x0Bпа\x0Bроль\x0BШкола № 5;2;16.12.2026;"
                                  "<table  class=\"cwdtable\"><tr><td>Суп ?</td></tr></table><br><br>\r\n");
     ASSERT_TRUE(waitUntil([&server] { return server.endedConnections() == 1; }));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged, QStringList());
 }
 
 TEST_F(MenuClientTest, WithdrawsWithOneRequestAndNoLogin)
@@ -179,16 +186,31 @@ TEST_F(MenuClientTest, ARequestWhileOneIsUnderWayReusesTheConnection)
     EXPECT_FALSE(m_client->busy());
 }
 
-TEST_F(MenuClientTest, ARefusedConnectionMeansTheServerIsUnavailable)
+TEST_F(MenuClientTest, AServerThatCannotBeReachedIsUnavailable)
 {
     QString closedPort;
     {
         LoopbackServer gone;
         closedPort = gone.portText();
     }
-    m_client->SoobsenPubl(settingsFor(closedPort), QStringLiteral("conecStolx;y"));
-    ASSERT_TRUE(waitUntil([this] { return !m_client->busy(); }));
-    EXPECT_EQ(m_messages, QStringList{unavailable});
+    struct Case
+    {
+        QString address;
+        QString portText;
+    } cases[] = {
+        {"127.0.0.1", closedPort},              // nothing listens there
+        {"127.0.0.1", "сервер"},                // not a number: port 0
+        {"нет-такого-сервера.invalid", "5000"}, // no such host
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString() + ":" + c.portText.toStdString());
+        m_messages.clear();
+        ServerSettings settings = settingsFor(c.portText);
+        settings.address = c.address;
+        m_client->SoobsenPubl(settings, loginRequest(settings.credentials));
+        ASSERT_TRUE(waitUntil([this] { return !m_client->busy(); }));
+        EXPECT_EQ(m_messages, QStringList{unavailable});
+    }
 }
 
 TEST_F(MenuClientTest, AConnectThatNeverCompletesTimesOutWithoutBlocking)
