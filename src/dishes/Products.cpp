@@ -8,6 +8,8 @@
 #include "store/TableOps.h"
 #include "store/Transaction.h"
 
+#include <algorithm>
+
 namespace dishes {
 
 namespace {
@@ -24,36 +26,36 @@ QStringList weightTables(store::Base& base)
 }
 
 // One row with an explicit id (0: the table numbers it): `texts` in the named columns,
-// "0" in every other column. Returns the row's id.
+// "0" in every other column. Returns the row's id. Only the named texts are parameters, so
+// a table with many kinds' or dishes' columns takes a row as well as a small one.
 qint64 insertRow(store::Base& base, const QString& table, qint64 id,
                  const QList<std::pair<QString, QString>>& texts)
 {
     QStringList columns;
     QStringList values;
+    QStringList bound;
     for (const QString& column : store::columnNames(base, table)) {
         if (column == QLatin1String("id"))
             continue;
-        QString value = QStringLiteral("0");
-        for (const auto& [name, text] : texts) {
-            if (name == column)
-                value = text;
-        }
         columns << store::quoteIdent(column);
-        values << value;
+        const auto named = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.first == column; });
+        if (named == texts.end()) {
+            values << QStringLiteral("'0'");
+        } else {
+            values << QStringLiteral("?");
+            bound << named->second;
+        }
     }
-    if (id > 0)
+    if (id > 0) {
         columns << QStringLiteral("[id]");
-    QStringList placeholders;
-    for (int i = 0; i < columns.size(); ++i)
-        placeholders << QStringLiteral("?");
+        values << QString::number(id);
+    }
     store::Statement insert =
-        base.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(store::quoteIdent(table), columns.join(QLatin1String(", ")),
-                              placeholders.join(QLatin1String(", "))));
-    for (int i = 0; i < values.size(); ++i)
-        insert.bind(i + 1, values[i]);
-    if (id > 0)
-        insert.bind(int(values.size()) + 1, id);
+        base.prepareOnce(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(store::quoteIdent(table), columns.join(QLatin1String(", ")),
+                                  values.join(QLatin1String(", "))));
+    for (int i = 0; i < bound.size(); ++i)
+        insert.bind(i + 1, bound[i]);
     insert.run();
     return id > 0 ? id : base.lastInsertId();
 }

@@ -116,6 +116,12 @@ void deleteKind(store::Base& base, qint64 kindId)
         dropIfExists(base, store::dishTable(kind.name, section.name));
         dropIfExists(base, store::weightTable(kind.name, section.name));
     }
+    // Kind numbers are never reused: columns left behind would pile up until the table
+    // could take no more kinds.
+    QStringList columns;
+    for (const QString& prefix : store::kindColumnPrefixes())
+        columns << prefix + id;
+    store::dropColumns(base, requisition, columns);
     transaction.commit();
 }
 

@@ -68,6 +68,12 @@ QStringList checkInvariants(Base& base)
     if (QSet<QString>(signatureIds.begin(), signatureIds.end()) != QSet<QString>(kindIds.begin(), kindIds.end()))
         problems << QStringLiteral("строки Podpisi не совпадают с видами меню");
 
+    for (const QString& column : requisitionColumns) {
+        for (const QString& prefix : kindColumnPrefixes()) {
+            if (column.startsWith(prefix) && !kindIds.contains(column.mid(prefix.size())))
+                problems << QStringLiteral("столбец %1 без вида меню").arg(column);
+        }
+    }
     for (int i = 0; i < kinds.size(); ++i) {
         for (const QString& prefix : kindColumnPrefixes()) {
             if (!requisitionColumns.contains(prefix + kindIds[i]))

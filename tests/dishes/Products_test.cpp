@@ -1,5 +1,8 @@
 #include "DishFixture.h"
 #include "dishes/Products.h"
+#include "menu/Kinds.h"
+#include "menu/MenuStructure.h"
+#include "menu/Sections.h"
 #include "store/Error.h"
 
 using namespace dishes;
@@ -70,6 +73,23 @@ TEST_F(Products, ANewProductIsEverywhereWithTheSameIdAndZeros)
                 << table.toStdString() << " " << column.toStdString();
         }
     }
+    expectSound();
+}
+
+// Kind numbers are never reused, so a long-lived base sees many more kinds than it holds.
+TEST_F(Products, ABaseThatOutlivedAThousandKindsStillTakesKindsAndProducts)
+{
+    addProduct(QStringLiteral("Мука"));
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(menu::addKind(base(), QStringLiteral("Вид %1").arg(i)), QString()) << i;
+        menu::deleteKind(base(), menu::listKinds(base()).constLast().id);
+    }
+    ASSERT_EQ(menu::addKind(base(), QStringLiteral("Полдник")), QString());
+    ASSERT_EQ(menu::addSection(base(), menu::listKinds(base()).constLast().id, QStringLiteral("Выпечка")), QString());
+    const QString sugar = addProduct(QStringLiteral("Сахар"));
+    ASSERT_FALSE(sugar.isEmpty());
+    EXPECT_TRUE(ids(store::weightTable(QStringLiteral("Полдник"), QStringLiteral("Выпечка"))).contains(sugar));
+    EXPECT_EQ(store::columnNames(base(), requisition).size(), 6 + 6 * 3);
     expectSound();
 }
 

@@ -235,12 +235,13 @@ TEST_F(Kinds, CopyCarriesSectionsDishesWeightsRequisitionAndSignatures)
         EXPECT_TRUE(menuseed::dump(base()).contains(line)) << line.toStdString();
 }
 
-TEST_F(Kinds, DeletingDropsTheTablesAndRowsButKeepsTheColumns)
+TEST_F(Kinds, DeletingDropsTheTablesRowsAndColumns)
 {
     const Lunch l = seedLunch();
     const qint64 supper = add("Ужин");
     section(supper, "Супы");
     setRequisition("Цена_num_", supper, l.flour, "44");
+    const qint64 productSequence = store::idSequence(base(), "Nakladnaya");
 
     deleteKind(base(), supper);
     expectSound();
@@ -249,19 +250,24 @@ TEST_F(Kinds, DeletingDropsTheTablesAndRowsButKeepsTheColumns)
     for (const QString& gone : {store::sectionTable("Ужин"), store::dishTable("Ужин", "Супы"), store::weightTable("Ужин", "Супы")})
         EXPECT_FALSE(store::tableExists(base(), gone)) << gone.toStdString();
     EXPECT_TRUE(store::tableExists(base(), store::dishTable("Обед", "Супы")));
-    EXPECT_EQ(cell("Nakladnaya", "Цена_num_" + QString::number(supper), l.flour), "44");
+    const QStringList columns = store::columnNames(base(), "Nakladnaya");
+    for (const QString& prefix : store::kindColumnPrefixes())
+        EXPECT_FALSE(columns.contains(prefix + QString::number(supper))) << prefix.toStdString();
+    EXPECT_EQ(cell("Nakladnaya", "Цена_num_" + QString::number(l.kind), l.flour), "30");
+    EXPECT_EQ(store::idSequence(base(), "Nakladnaya"), productSequence);
 
     // The highest id is gone; a new kind still gets a new number and new columns.
     const qint64 next = add("Полдник");
     EXPECT_GT(next, supper);
     EXPECT_EQ(cell("Nakladnaya", "Цена_num_" + QString::number(next), l.flour), "0");
-    EXPECT_EQ(cell("Nakladnaya", "Цена_num_" + QString::number(supper), l.flour), "44");
     EXPECT_EQ(settings::readSignatures(base(), next), settings::SignatureTexts());
 
     deleteKind(base(), l.kind);
     deleteKind(base(), next);
     expectSound();
     EXPECT_TRUE(listKinds(base()).isEmpty());
+    EXPECT_EQ(store::columnNames(base(), "Nakladnaya"),
+              QStringList({"id", "№", "Материальные ценности", "Единицы измерения", "Доп", "Доп2"}));
 }
 
 TEST_F(Kinds, DeletingClearsAwayAKindWithMissingTables)
