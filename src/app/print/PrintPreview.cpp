@@ -75,6 +75,12 @@ void PrintPreview::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void PrintPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateControls();
+}
+
 void PrintPreview::showMessage(const QString& text)
 {
     m_view->setDocument(nullptr);

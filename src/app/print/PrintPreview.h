@@ -40,6 +40,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Fitted to the width, the zoom shown changes with the window.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildToolBar();

@@ -73,10 +73,7 @@ void PrintPreview::updateControls()
     m_previous->setEnabled(shown && page > 0);
     m_next->setEnabled(shown && page + 1 < pages);
     m_pageLabel->setText(shown ? QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages) : QString());
-    m_zoomLabel->setText(!shown ? QString()
-                         : m_view->zoomMode() == QPdfView::ZoomMode::FitToWidth
-                             ? QStringLiteral("по ширине")
-                             : QStringLiteral("%1 %").arg(qRound(m_view->zoomFactor() * 100)));
+    m_zoomLabel->setText(shown ? QStringLiteral("%1 %").arg(qRound(currentZoom() * 100)) : QString());
     m_portrait->setChecked(m_orientation == QPageLayout::Portrait);
     m_landscape->setChecked(m_orientation == QPageLayout::Landscape);
 }
