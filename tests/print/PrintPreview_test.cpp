@@ -96,6 +96,13 @@ TEST_F(PrintPreviewTest, RussianTextsReachTheA4Pdf)
     EXPECT_NEAR(pdf->pagePointSize(0).height(), a4.height(), 2);
 }
 
+TEST_F(PrintPreviewTest, ADocumentAskedWhileTheBrowserWarmsUpWaitsForIt)
+{
+    form->warmUp();
+    show(writeDocument(QStringLiteral("Меню.html"), QStringLiteral("МЕНЮ")), QStringLiteral("Меню"));
+    EXPECT_TRUE(pdfText(*preview->document()).contains(QStringLiteral("МЕНЮ")));
+}
+
 TEST_F(PrintPreviewTest, LandscapeRendersAgainAndLongDocumentsGoOnSeveralPages)
 {
     show(writeDocument(QStringLiteral("Меню.html"), QStringLiteral("МЕНЮ"), 120), QStringLiteral("Меню"));
