@@ -1,6 +1,7 @@
 #include "documents/CalcCard.h"
 
 #include "documents/Frame.h"
+#include "documents/Html.h"
 #include "numbers/NumberText.h"
 
 #include <QStringList>
@@ -9,11 +10,8 @@ namespace documents {
 
 namespace {
 
-// Names, signatures and codes are printed as typed, never read as markup.
-QString escaped(const QString& value)
-{
-    return value.toHtmlEscaped();
-}
+using html::esc;
+using html::span;
 
 const QString br = lineBreak(StyleBlock::Card);
 
@@ -22,9 +20,9 @@ QString lines(const QStringList& texts)
     return texts.join(QStringLiteral("<br>"));
 }
 
-QString cell(const QString& content, const QString& span = QString())
+QString cell(const QString& content, const QString& attributes = QString())
 {
-    return QStringLiteral("<td%1>%2</td>").arg(span.isEmpty() ? QString() : u' ' + span, content) + br;
+    return html::td(content, attributes) + br;
 }
 
 QString row(const QString& cells)
@@ -32,35 +30,24 @@ QString row(const QString& cells)
     return QStringLiteral("<tr>") + br + cells + QStringLiteral("</tr>") + br;
 }
 
-QString colspan(int n)
-{
-    return QStringLiteral("colspan=\"%1\"").arg(n);
-}
-
-QString rowspan(int n)
-{
-    return QStringLiteral("rowspan=\"%1\"").arg(n);
-}
-
 QString twoBreaks()
 {
-    return QStringLiteral("<br><br>") + br;
+    return html::br2() + br;
 }
 
 // A bold value over its caption.
 QString namedValue(const QString& value, const QString& caption)
 {
-    return QStringLiteral("<div id=\"tip5\"><b>%1</b></div>").arg(escaped(value)) + br
-        + QStringLiteral("<div id=\"tip3\">%1</div><br>").arg(caption) + br;
+    return html::div("tip5", QStringLiteral("<b>") + esc(value) + QStringLiteral("</b>")) + br
+        + html::div("tip3", caption) + QStringLiteral("<br>") + br;
 }
 
 QString formHeading()
 {
-    return QStringLiteral("<div id=\"tip1\">")
-        + lines({QStringLiteral("Унифицированная  форма  № ОП-1"),
-                 QStringLiteral("Утверждена  постановлением  Госкомстата"),
-                 QStringLiteral("России  от 25.12.1998  № 132")})
-        + QStringLiteral("</div>") + br + twoBreaks();
+    return html::div("tip1", lines({QStringLiteral("Унифицированная  форма  № ОП-1"),
+                                    QStringLiteral("Утверждена  постановлением  Госкомстата"),
+                                    QStringLiteral("России  от 25.12.1998  № 132")}))
+        + br + twoBreaks();
 }
 
 QString organisationTable(const CardDish& dish, const CardHeading& heading)
@@ -68,14 +55,14 @@ QString organisationTable(const CardDish& dish, const CardHeading& heading)
     const QString names = namedValue(heading.organisation, QStringLiteral("(организация)"))
         + namedValue(heading.signatures[0], QStringLiteral("(структурное подразделение)"))
         + namedValue(dish.name, QStringLiteral("(наименование блюда)"));
-    const QString captions = QStringLiteral("<div id=\"tip1\">")
-        + lines({QString(), QStringLiteral("Форма по ОКУД"), QStringLiteral("по ОКПО"), QString(),
-                 QStringLiteral("Вид деятельности по ОКДП"),
-                 QStringLiteral("Номер блюда по сборнику рецептур,ТТК,СТП"), QStringLiteral("Вид операции")})
-        + QStringLiteral("</div>");
+    const QString captions =
+        html::div("tip1", lines({QString(), QStringLiteral("Форма по ОКУД"), QStringLiteral("по ОКПО"), QString(),
+                                 QStringLiteral("Вид деятельности по ОКДП"),
+                                 QStringLiteral("Номер блюда по сборнику рецептур,ТТК,СТП"),
+                                 QStringLiteral("Вид операции")}));
     // Each code stands on the line of its caption in the cell before.
-    const QString codes = lines({QStringLiteral("Код"), escaped(heading.okud), QString(), QString(), QString(),
-                                 escaped(dish.recipeNumber), QString()});
+    const QString codes = lines({QStringLiteral("Код"), esc(heading.okud), QString(), QString(), QString(),
+                                 esc(dish.recipeNumber), QString()});
     return QStringLiteral("<table class=\"tip4\">") + br + row(cell(names) + cell(captions) + cell(codes))
         + QStringLiteral("</table>") + br;
 }
@@ -84,23 +71,23 @@ QString titleTable(const CardHeading& heading)
 {
     const QString number = numbers::tochdvoetoch(heading.date + heading.time);
     return QStringLiteral("<table class=\"tip6\">") + br
-        + row(cell(QStringLiteral("<div id=\"tip5\"><b>КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА</b></div>"), rowspan(2))
+        + row(cell(html::div("tip5", QStringLiteral("<b>КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА</b>")), span(1, 2))
               + cell(lines({QStringLiteral("Номер"), QStringLiteral("документа")}))
               + cell(lines({QStringLiteral("Дата"), QStringLiteral("составления")})))
-        + row(cell(escaped(number)) + cell(escaped(heading.date))) + QStringLiteral("</table>") + br
+        + row(cell(esc(number)) + cell(esc(heading.date))) + QStringLiteral("</table>") + br
         + twoBreaks();
 }
 
 QString productsHeader()
 {
     return row(cell(lines({QStringLiteral("Порядковый номер калькуляции,"), QStringLiteral("дата утверждения")}),
-                    colspan(3))
-               + cell(lines({QStringLiteral("норма,"), QStringLiteral("кг.")}), rowspan(3))
-               + cell(lines({QStringLiteral("цена,"), QStringLiteral("руб."), QStringLiteral("коп.")}), rowspan(3))
+                    span(3))
+               + cell(lines({QStringLiteral("норма,"), QStringLiteral("кг.")}), span(1, 3))
+               + cell(lines({QStringLiteral("цена,"), QStringLiteral("руб."), QStringLiteral("коп.")}), span(1, 3))
                + cell(lines({QStringLiteral("сумма,"), QStringLiteral("руб."), QStringLiteral("коп.")}),
-                      rowspan(3)))
-        + row(cell(lines({QStringLiteral("№"), QStringLiteral("п/п")}), rowspan(2))
-              + cell(QStringLiteral("Продукты"), colspan(2)))
+                      span(1, 3)))
+        + row(cell(lines({QStringLiteral("№"), QStringLiteral("п/п")}), span(1, 2))
+              + cell(QStringLiteral("Продукты"), span(2)))
         + row(cell(QStringLiteral("наименование")) + cell(QStringLiteral("код")))
         + row(cell(QStringLiteral("1")) + cell(QStringLiteral("2")) + cell(QStringLiteral("3"))
               + cell(QStringLiteral("4")) + cell(QStringLiteral("5")) + cell(QStringLiteral("6")));
@@ -112,10 +99,10 @@ QString signaturesTable(const CardHeading& heading)
     const QString line = QString(23, u'_');
     auto signature = [](const QString& content) { return cell(content + QStringLiteral("<br><br>")); };
     return QStringLiteral("<table class=\"tip4\">") + br
-        + row(signature(escaped(pol[9])) + signature(line) + signature(escaped(pol[10])))
-        + row(signature(QStringLiteral("Калькулятор")) + signature(line) + signature(escaped(pol[11])))
-        + row(signature(QStringLiteral("УТВЕРЖДАЮ<br>") + escaped(pol[3])) + signature(line)
-              + signature(escaped(pol[4])))
+        + row(signature(esc(pol[9])) + signature(line) + signature(esc(pol[10])))
+        + row(signature(QStringLiteral("Калькулятор")) + signature(line) + signature(esc(pol[11])))
+        + row(signature(QStringLiteral("УТВЕРЖДАЮ<br>") + esc(pol[3])) + signature(line)
+              + signature(esc(pol[4])))
         + QStringLiteral("</table>") + br;
 }
 
@@ -137,7 +124,7 @@ QString cardText(const CardDish& dish, const QList<CardProduct>& products, const
         ++i;
         rawSet += weight * price;
         yield += weight;
-        rows += row(cell(QString::number(i)) + cell(escaped(product.name)) + cell(escaped(product.code))
+        rows += row(cell(QString::number(i)) + cell(esc(product.name)) + cell(esc(product.code))
                     + cell(VivodDan(product.weight, precision.onePortion, 1))
                     + cell(VivodDan(product.price, precision.money, 1))
                     + cell(VivodDan(numbers::multiplyTexts(product.weight, product.price), precision.money, 1)));
@@ -148,12 +135,12 @@ QString cardText(const CardDish& dish, const QList<CardProduct>& products, const
     const QString salePrice = VivodDan(
         numbers::roundedTotal(numbers::numberValue(numbers::chislo(dish.price)), precision.money), precision.money, 0);
     const QString totals =
-        row(cell(QStringLiteral("Общая стоимость сырьевого набора на %1 блюд").arg(escaped(dish.portions)), colspan(3))
+        row(cell(QStringLiteral("Общая стоимость сырьевого набора на %1 блюд").arg(esc(dish.portions)), span(3))
             + cell(QStringLiteral("X")) + cell(QStringLiteral("X")) + cell(cost))
-        + row(cell(QStringLiteral("Наценка ______%,  руб.коп."), colspan(3)) + cell(QString(), colspan(3)))
-        + row(cell(QStringLiteral("Цена продажи блюда,  руб.коп."), colspan(3)) + cell(salePrice, colspan(3)))
-        + row(cell(QStringLiteral("Выход одного блюда в готовом виде, кг "), colspan(3))
-              + cell(VivodDan(numbers::formatNumber(yield), precision.portions, 0), colspan(3)));
+        + row(cell(QStringLiteral("Наценка ______%,  руб.коп."), span(3)) + cell(QString(), span(3)))
+        + row(cell(QStringLiteral("Цена продажи блюда,  руб.коп."), span(3)) + cell(salePrice, span(3)))
+        + row(cell(QStringLiteral("Выход одного блюда в готовом виде, кг "), span(3))
+              + cell(VivodDan(numbers::formatNumber(yield), precision.portions, 0), span(3)));
 
     const QString content = formHeading() + organisationTable(dish, heading) + titleTable(heading)
         + QStringLiteral("<table class=\"tip3\">") + br + productsHeader() + rows + totals
