@@ -96,6 +96,25 @@ TEST_F(PrintPreviewTest, RussianTextsReachTheA4Pdf)
     EXPECT_NEAR(pdf->pagePointSize(0).height(), a4.height(), 2);
 }
 
+TEST_F(PrintPreviewTest, ATableWiderThanThePaperIsScaledToFitIt)
+{
+    QString cells;
+    for (int i = 1; i <= 30; ++i)
+        cells += QStringLiteral("<td>Столбец&nbsp;%1</td>").arg(i);
+    const QString path = dir.filePath(QStringLiteral("wide.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringEncoder("Windows-1251").encode(
+        QStringLiteral("<html><body><table style=\"width:100%\"><tr>%1</tr></table></body></html>").arg(cells)));
+    file.close();
+
+    show(path, QStringLiteral("wide"));
+    QPdfDocument* pdf = preview->document();
+    const QPdfSelection text = pdf->getAllText(0);
+    EXPECT_TRUE(text.text().contains(QStringLiteral("Столбец 30")));
+    EXPECT_LE(text.boundingRectangle().right(), pdf->pagePointSize(0).width());
+}
+
 TEST_F(PrintPreviewTest, ADocumentAskedWhileTheBrowserWarmsUpWaitsForIt)
 {
     form->warmUp();

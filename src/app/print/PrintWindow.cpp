@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -19,6 +20,26 @@ namespace {
 constexpr qsizetype inlineLimit = 2 * 1024 * 1024 - 64 * 1024;
 // A step the browser has not finished by then is given up, so the preview never waits forever.
 constexpr int stepTimeoutMs = 30000;
+
+// Browsers print a table wider than the paper cut off at the paper's edge. The document is
+// scaled down until its widest part fits the printable width of the page.
+QString fitToWidthScript(const QPageLayout& layout)
+{
+    const double cssPixels = layout.paintRect(QPageLayout::Point).width() * 96 / 72;
+    return QStringLiteral("(function (width) {"
+                          "  var root = document.documentElement, body = document.body;"
+                          "  if (!body) return;"
+                          "  body.style.zoom = '';"
+                          "  root.style.width = width + 'px';"
+                          "  var needed = 0;"
+                          "  for (var e of body.querySelectorAll('*'))"
+                          "    needed = Math.max(needed, e.getBoundingClientRect().right);"
+                          "  needed += parseFloat(getComputedStyle(body).marginRight) || 0;"
+                          "  root.style.width = '';"
+                          "  if (needed > width) body.style.zoom = width / needed;"
+                          "})(%1)")
+        .arg(int(cssPixels));
+}
 
 } // namespace
 
@@ -162,26 +183,38 @@ void PrintWindow::printToPdf()
     m_step = Step::Printing;
     const quint64 token = ++m_stepToken;
     const quint64 requestId = m_wanted->id;
+    const QPageLayout layout = pageLayout(m_wanted->orientation);
     m_stepTimer->start();
     QPointer<PrintWindow> self(this);
-    m_page->printToPdf(
-        [self, token, requestId](const QByteArray& pdf) {
-            if (!self || self->m_stepToken != token)
-                return;
-            self->endStep();
-            if (self->m_wanted && self->m_wanted->id == requestId) {
-                if (pdf.isEmpty()) {
-                    self->fail(QStringLiteral("Не удалось подготовить документ к печати. "
-                                              "Попробуйте ещё раз."));
-                    return;
-                }
-                self->m_wanted.reset();
-                emit self->pdfReady(pdf);
-            }
-            if (self)
-                self->advance();
-        },
-        pageLayout(m_wanted->orientation));
+    m_page->runJavaScript(fitToWidthScript(layout), [self, token, requestId, layout](const QVariant&) {
+        if (!self || self->m_stepToken != token)
+            return;
+        self->m_page->printToPdf(
+            [self, token, requestId](const QByteArray& pdf) {
+                if (self)
+                    self->printed(token, requestId, pdf);
+            },
+            layout);
+    });
+}
+
+void PrintWindow::printed(quint64 token, quint64 requestId, const QByteArray& pdf)
+{
+    if (m_stepToken != token)
+        return;
+    endStep();
+    if (m_wanted && m_wanted->id == requestId) {
+        if (pdf.isEmpty()) {
+            fail(QStringLiteral("Не удалось подготовить документ к печати. Попробуйте ещё раз."));
+            return;
+        }
+        m_wanted.reset();
+        QPointer<PrintWindow> self(this);
+        emit pdfReady(pdf);
+        if (!self)
+            return;
+    }
+    advance();
 }
 
 void PrintWindow::stepTimedOut()

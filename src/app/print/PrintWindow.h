@@ -52,7 +52,7 @@ private:
     void advance();
     void load();
     void printToPdf();
-    void printed(quint64 token, const QByteArray& pdf);
+    void printed(quint64 token, quint64 requestId, const QByteArray& pdf);
     void stepTimedOut();
     void endStep();
     void fail(const QString& message);
