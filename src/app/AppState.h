@@ -1,25 +1,11 @@
 #pragma once
 
+#include "settings/LoadedSettings.h"
 #include "store/TableOps.h"
 
 #include <QChar>
 #include <QString>
 #include <array>
-
-// What NachUsl reads from the settings rows of the open base (column set_1 unless noted).
-struct ModeSettings
-{
-    bool useServer = false;  // row 2
-    QString host;            // row 3, the menu server's address
-    QString portText;        // row 4 as stored
-    quint16 port = 0;        // row 4 read as a whole number; 0 when it is none in 0..65535
-    QString login;           // row 5
-    QString serverPassword;  // row 6 as stored (possibly in its protected form)
-    bool insertLogo = false; // row 7
-    QString okudRequisition; // row 8
-    QString okudCard;        // row 9
-    QString okpo;            // row 10
-};
 
 // The run-time state shared by every part of the window. It lives as long as TForm1.
 struct AppState
@@ -41,5 +27,8 @@ struct AppState
     // columns and whether each is read as a number ("1") or as text ("0").
     std::array<store::DishRow, 4> mas_blud_peretask;
     QString organizac; // organisation name
-    ModeSettings settings;
+    // The settings NachUsl loaded from the open base; the settings page keeps the server and
+    // document rows current. The decimals and the organisation live on in toch_deng,
+    // toch_ves1p, toch_vesNp and organizac.
+    settings::LoadedSettings settings;
 };

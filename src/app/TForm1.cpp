@@ -1,12 +1,14 @@
 #include "app/TForm1.h"
 
+#include "app/canteen/CanteenController.h"
 #include "app/canteen/CanteenPage.h"
+#include "app/days/DaysController.h"
 #include "app/panels/Panels.h"
+#include "app/settings/SettingsController.h"
 #include "app/settings/SettingsPage.h"
 #include "app/tabs/TabButton.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QGuiApplication>
@@ -35,9 +37,8 @@ TForm1::TForm1(const Deployment& deployment, const QString& workFolder, QWidget*
     setWindowTitle(deployment.title);
     m_state.adr = withTrailingSlash(workFolder);
     buildWindow();
+    buildControllers();
     connectControls();
-    buildRequisitionEditing();
-    buildDayMenus();
     resize(clientWidth, clientHeight);
     centreOnScreen();
     m_panels->guarded([this] { FormCreate(); });
@@ -61,12 +62,18 @@ void TForm1::buildWindow()
     // Keeps the tab bar at the top while neither page is shown (a base without kinds).
     layout->addStretch(0);
 
-    // The panels float over the working areas, outside the layout.
-    m_panels = new Panels(this, {Rct_Osn_menu, Rct_stolovaya, Rct_Nastrojki});
-
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
+}
+
+void TForm1::buildControllers()
+{
+    // The panels float over the working areas, outside the layout.
+    m_panels = new Panels(this, {Rct_Osn_menu, Rct_stolovaya, Rct_Nastrojki});
+    m_canteen = new CanteenController(m_base, m_state, *m_panels, Rct_stolovaya, this);
+    m_settings = new SettingsController(m_base, m_state, *m_panels, Rct_Nastrojki, m_deployment.url);
+    m_days = new DaysController(m_base, m_state, *m_panels, Rct_stolovaya, this);
 }
 
 void TForm1::connectControls()
@@ -74,17 +81,15 @@ void TForm1::connectControls()
     CanteenPage* page = Rct_stolovaya;
     connect(Rct_Tab_1, &TabButton::clicked, this, guardedSlot(&TForm1::SpeedB1Click));
     connect(Rct_Tab_5, &TabButton::clicked, this, guardedSlot(&TForm1::SpeedB5Click));
-    connect(page->Rectangle9, &TabButton::clicked, this, guardedSlot(&TForm1::SpeedButton2Click));
-    connect(page->Rectangle10, &TabButton::clicked, this, guardedSlot(&TForm1::SpeedButton3Click));
     connect(page->SB(3), &QToolButton::clicked, this, guardedSlot(&TForm1::SB3Click));
     connect(page->SB(8), &QToolButton::clicked, this, guardedSlot(&TForm1::SB8Click));
     connect(page->DateEdit1, &QDateEdit::dateChanged, this, guardedSlot(&TForm1::DateEdit1Change));
     connect(Rct_Nastrojki->DateEdit4, &QDateEdit::dateChanged, this, guardedSlot(&TForm1::DateEdit1Change));
-    connect(page->ComboBoxRazdel, &QComboBox::currentIndexChanged, this,
-            guardedSlot(&TForm1::ComboBoxRazdelChange));
     connect(Timer2, &QTimer::timeout, this, guardedSlot(&TForm1::Timer2Timer));
-    connectCanteen();
-    connectSettings();
+    connect(this, &TForm1::settingsLoaded, m_settings, m_panels->slot(m_settings, &SettingsController::showSettings));
+    connect(m_settings, &SettingsController::oldMenusDeleted, this, guardedSlot(&TForm1::DateEdit1Change));
+    connect(m_days, &DaysController::dayCreated, this, [this] { m_panels->guarded([this] { KnopPokaz(1); }); });
+    connect(m_days, &DaysController::copyDateChanged, this, guardedSlot(&TForm1::DateEdit1Change));
 }
 
 void TForm1::centreOnScreen()

@@ -1,14 +1,15 @@
 #include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
 #include "app/canteen/CanteenPage.h"
-#include "app/canteen/DishBaseArea.h"
-#include "app/canteen/RequisitionArea.h"
-#include "app/grids/GridModel.h"
+#include "app/settings/SettingsController.h"
 #include "app/settings/SettingsPage.h"
 #include "app/tabs/LogoLabel.h"
 #include "app/tabs/TabButton.h"
+#include "calc/Recalculation.h"
 #include "store/TableOps.h"
 
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QUrl>
 
 QWidget* TForm1::buildTabBar()
@@ -41,15 +42,16 @@ void TForm1::SpeedB1Click()
     Rct_stolovaya->show();
     Rct_Nastrojki->hide();
     if (store::KolStrokTabl(m_base, QStringLiteral("Razdel")) == 0) {
-        ZapolnComboBoxRazdel();
+        m_canteen->ZapolnComboBoxRazdel();
         return;
     }
     if (m_state.izmenSet) {
-        ZapolnComboBoxRazdel();
-        recalculate(calc::recalculation::full, QString());
+        m_canteen->ZapolnComboBoxRazdel();
+        Timer2->stop();
+        m_canteen->recalculate(calc::recalculation::full, QString());
     }
     m_state.izmenSet = false;
-    Zagruz_tabl_stolov();
+    m_canteen->Zagruz_tabl_stolov();
 }
 
 void TForm1::SpeedB5Click()
@@ -61,35 +63,6 @@ void TForm1::SpeedB5Click()
     Rct_Nastrojki->show();
     Rct_Tab_5->setActive(true);
     Rct_Tab_1->setActive(false);
-    for (GridModel* model : {naklModel(), bludModel(), gramModel()})
-        model->clear();
-    loadKindsList();
-}
-
-void TForm1::SpeedButton2Click()
-{
-    if (Rct_stolovaya->Rectangle9->isActive())
-        return;
-    Rct_stolovaya->Rectangle9->setActive(true);
-    Rct_stolovaya->Rectangle10->setActive(false);
-    showActiveArea();
-    Zagruz_tabl_stolov();
-}
-
-void TForm1::SpeedButton3Click()
-{
-    if (Rct_stolovaya->Rectangle10->isActive())
-        return;
-    Rct_stolovaya->Rct_Basa_blud->clearDishFields();
-    Rct_stolovaya->Rectangle10->setActive(true);
-    Rct_stolovaya->Rectangle9->setActive(false);
-    showActiveArea();
-    Zagruz_tabl_stolov();
-}
-
-void TForm1::showActiveArea()
-{
-    const bool requisition = Rct_stolovaya->Rectangle9->isActive();
-    Rct_stolovaya->Rct_Treb_nakl->setVisible(requisition);
-    Rct_stolovaya->Rct_Basa_blud->setVisible(!requisition);
+    m_canteen->clearGrids();
+    m_settings->loadKindsList();
 }

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "demo/DemoBase.h"
 #include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/RequisitionArea.h"

@@ -30,8 +30,8 @@ protected:
     CellEditorTest() : form(openForm(work)), base(work.open()) {}
 
     QTableView* nakl() const { return form->Rct_stolovaya->Rct_Treb_nakl->SGNakl; }
-    CellEditor* editor() const { return form->EditNaklRedakt; }
-    GridModel* model() const { return form->naklModel(); }
+    CellEditor* editor() const { return form->canteenController().EditNaklRedakt; }
+    GridModel* model() const { return form->canteenController().naklModel(); }
 
     void doubleClick(QTableView* grid, int row, int column)
     {
@@ -206,12 +206,12 @@ TEST_F(CellEditorTest, AWeightOfOnePortionRecomputesItsRowAndTheDishPrice)
 {
     showDishBase(*form);
     DishBaseArea* area = form->Rct_stolovaya->Rct_Basa_blud;
-    GridModel* gram = form->gramModel();
+    GridModel* gram = form->canteenController().gramModel();
     // The first dish of "Каши" is chosen in the demo.
     ASSERT_EQ(area->Lab_chek_blud->text(), "1");
     const int row = gram->findRow(1, "Крупа манная");
     ASSERT_GE(row, 0);
-    const QString dish = form->currentDishId();
+    const QString dish = form->canteenController().currentDishId();
     const QString table = store::weightTable("Завтрак", "Каши");
 
     doubleClick(area->SGGramBlud, row, 2);

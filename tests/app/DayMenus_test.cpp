@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/days/CopyMenuPanel.h"
+#include "app/days/DaysController.h"
 #include "app/panels/InfoPanel.h"
 
 #include <QDateEdit>
@@ -71,7 +72,7 @@ TEST_F(DayMenus, CreatingADayCopiesTheCommonBaseAndOffersItsEditing)
 
 TEST_F(DayMenus, TheCopyPanelRefusesAsksAndCopies)
 {
-    CopyMenuPanel* panel = form.Rct_Copy_Menu;
+    CopyMenuPanel* panel = form.daysController().Rct_Copy_Menu;
     const QDate today = QDate::currentDate();
     form.Rct_stolovaya->SB(2)->click();
     ASSERT_TRUE(panel->isVisible());
@@ -128,7 +129,7 @@ TEST_F(DayMenus, TheCopyPanelsDatesShareTheDateHandler)
 {
     form.Rct_stolovaya->DateEdit1->setDate(QDate::currentDate().addDays(10));
     form.Rct_stolovaya->Label4->clear();
-    form.Rct_Copy_Menu->DateEdit2->setDate(QDate::currentDate().addDays(20));
+    form.daysController().Rct_Copy_Menu->DateEdit2->setDate(QDate::currentDate().addDays(20));
     EXPECT_FALSE(form.Rct_stolovaya->Label4->text().isEmpty());
 }
 

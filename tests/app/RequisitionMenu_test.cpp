@@ -28,8 +28,8 @@ class RequisitionMenuTest : public ::testing::Test
 protected:
     RequisitionMenuTest() : form(openForm(work)) {}
 
-    GridModel* model() const { return form->naklModel(); }
-    RequisitionMenu* menu() const { return form->PMNakl; }
+    GridModel* model() const { return form->canteenController().naklModel(); }
+    RequisitionMenu* menu() const { return form->canteenController().PMNakl; }
     store::Base& base() { return form->base(); }
     QString cell(const QString& table, const QString& column, const QString& id)
     {
@@ -152,7 +152,7 @@ TEST_F(RequisitionMenuTest, RecalculationRunsOnlyAfterYes)
 
 TEST_F(RequisitionMenuTest, UnusedProductsAreListedAndDeleted)
 {
-    UnusedProductsPanel* panel = form->Rct_NeispolzProd;
+    UnusedProductsPanel* panel = form->canteenController().Rct_NeispolzProd;
     QStringList expected;
     for (const dishes::UnusedProduct& product : dishes::NeispolsProd(base()))
         expected << product.name;
@@ -204,7 +204,7 @@ TEST_F(RequisitionMenuTest, UnusedProductsAreListedAndDeleted)
 
 TEST_F(RequisitionMenuTest, TheLastListedProductClosesThePanelAndTheCrossJustCloses)
 {
-    UnusedProductsPanel* panel = form->Rct_NeispolzProd;
+    UnusedProductsPanel* panel = form->canteenController().Rct_NeispolzProd;
     menu()->MenuItem17->trigger();
     panel->Image1->click();
     EXPECT_FALSE(panel->isVisible());

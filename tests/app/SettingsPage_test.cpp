@@ -5,6 +5,7 @@
 #include "app/canteen/CanteenPage.h"
 #include "app/panels/DialogPanel.h"
 #include "app/panels/InfoPanel.h"
+#include "app/settings/SettingsController.h"
 #include "app/settings/SettingsPage.h"
 #include "app/tabs/TabButton.h"
 #include "menu/Kinds.h"
@@ -139,19 +140,19 @@ TEST_F(SettingsPageTest, ABadPortIsRefusedAndNotStored)
     page->CheckBoxSet2->setChecked(true);
     typeText(page->EditSet4, "7000");
     EXPECT_EQ(set1(4), "7000");
-    EXPECT_EQ(form->state().settings.port, 7000);
+    EXPECT_EQ(form->state().settings.serverPort, 7000);
     typeText(page->EditSet4, "0");
     EXPECT_EQ(takeMessage(), "Порт сервера должен быть целым числом от 0 до 65535");
     EXPECT_EQ(page->EditSet4->text(), "70000");
     EXPECT_EQ(set1(4), "7000");
-    EXPECT_EQ(form->state().settings.port, 7000);
+    EXPECT_EQ(form->state().settings.serverPort, 7000);
 
     // Text that is no number at all is stored as typed and gives port 0.
     page->EditSet4->clear();
     typeText(page->EditSet4, "x");
     EXPECT_EQ(takeMessage(), "");
     EXPECT_EQ(set1(4), "x");
-    EXPECT_EQ(form->state().settings.port, 0);
+    EXPECT_EQ(form->state().settings.serverPort, 0);
 }
 
 TEST_F(SettingsPageTest, TheServerSwitchAndTheTextFields)
@@ -171,7 +172,7 @@ TEST_F(SettingsPageTest, TheServerSwitchAndTheTextFields)
     EXPECT_EQ(set1(3), "10.0.0.5");
     EXPECT_EQ(set1(5), "povar");
     EXPECT_EQ(set1(10), "12345678");
-    EXPECT_EQ(form->state().settings.host, "10.0.0.5");
+    EXPECT_EQ(form->state().settings.serverAddress, "10.0.0.5");
     EXPECT_FALSE(form->state().settings.useServer);
 }
 
@@ -237,12 +238,12 @@ TEST_F(SettingsPageTest, TheLogoIsChosenAndShown)
     QImage big(640, 480, QImage::Format_RGB32);
     big.fill(Qt::red);
     ASSERT_TRUE(big.save(picture, "JPEG"));
-    form->useLogoFile(picture);
+    form->settingsController().useLogoFile(picture);
     EXPECT_EQ(takeMessage(), "");
     EXPECT_EQ(QImage(settings::logoPath(work.path())).size(), QSize(50, 50));
     EXPECT_EQ(page->Image3->pixmap().size(), QSize(50, 50));
 
-    form->useLogoFile(settings::logoPath(work.path()));
+    form->settingsController().useLogoFile(settings::logoPath(work.path()));
     EXPECT_EQ(takeMessage(), "Этот файл уже используется");
 
     page->CheckBoxSet7->setChecked(false);

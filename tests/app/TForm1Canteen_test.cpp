@@ -28,7 +28,7 @@ TEST(TForm1Canteen, RequisitionGridShowsTheKindsColumnsWithTheirFormats)
 {
     DemoFolder work;
     auto form = openForm(work);
-    GridModel* model = form->naklModel();
+    GridModel* model = form->canteenController().naklModel();
     ASSERT_GT(model->rowCount(), 50);
     EXPECT_EQ(model->rows().columns,
               (QStringList{"id", "№", "Материальные ценности", "Единицы измерения", "Затребовано_num_1",
@@ -64,12 +64,12 @@ TEST(TForm1Canteen, SortingByPriceFollowsTheKindAndSurvivesARestart)
         EXPECT_FALSE(page->RBSortNakl1->isEnabled()) << "\"Нет\" needs no direction";
         page->ComboBSortNakl->setCurrentText("Цена");
         page->RBSortNakl2->click();
-        QList<double> prices = values(columnTexts(form->naklModel(), 6));
+        QList<double> prices = values(columnTexts(form->canteenController().naklModel(), 6));
         EXPECT_TRUE(std::is_sorted(prices.rbegin(), prices.rend())) << "by value, most expensive first";
 
         page->ComboBoxRazdel->setCurrentText("Обед");
-        EXPECT_EQ(form->naklModel()->rows().columns.at(6), "Цена_num_2");
-        prices = values(columnTexts(form->naklModel(), 6));
+        EXPECT_EQ(form->canteenController().naklModel()->rows().columns.at(6), "Цена_num_2");
+        prices = values(columnTexts(form->canteenController().naklModel(), 6));
         EXPECT_TRUE(std::is_sorted(prices.rbegin(), prices.rend()));
     }
     EXPECT_EQ(work.setting(1, "set_2"), "Цена");
@@ -80,12 +80,12 @@ TEST(TForm1Canteen, SortingByPriceFollowsTheKindAndSurvivesARestart)
     EXPECT_EQ(page->ComboBSortNakl->currentText(), "Цена");
     EXPECT_TRUE(page->RBSortNakl2->isChecked());
     EXPECT_TRUE(page->RBSortNakl2->isEnabled());
-    const QList<double> prices = values(columnTexts(form->naklModel(), 6));
+    const QList<double> prices = values(columnTexts(form->canteenController().naklModel(), 6));
     EXPECT_TRUE(std::is_sorted(prices.rbegin(), prices.rend()));
 
     page->ComboBSortNakl->setCurrentText("Нет");
     EXPECT_FALSE(page->RBSortNakl2->isEnabled());
-    const QList<double> ids = values(columnTexts(form->naklModel(), 0));
+    const QList<double> ids = values(columnTexts(form->canteenController().naklModel(), 0));
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
 }
 
@@ -103,7 +103,7 @@ TEST(TForm1Canteen, SectionSelectorFollowsTheKind)
     }
     auto form = openForm(work);
     CanteenPage* page = form->Rct_stolovaya;
-    EXPECT_EQ(form->printItems(), (QStringList{"Требование-накладная", "Каши", "Напитки", "Меню"}));
+    EXPECT_EQ(form->canteenController().printItems(), (QStringList{"Требование-накладная", "Каши", "Напитки", "Меню"}));
     EXPECT_EQ(form->state().podrazd, "Каши");
     EXPECT_TRUE(page->ComboBoxPodRazdel->isVisible());
     EXPECT_TRUE(page->Rct_Treb_nakl->isVisible());
@@ -116,7 +116,7 @@ TEST(TForm1Canteen, SectionSelectorFollowsTheKind)
                                                              page->GroupBox1, page->GroupBox2, page->GroupBSortNakl})
             EXPECT_FALSE(part->isVisible()) << kind << " " << part->objectName().toStdString();
     }
-    EXPECT_TRUE(form->printItems().isEmpty());
+    EXPECT_TRUE(form->canteenController().printItems().isEmpty());
     EXPECT_EQ(form->findChild<QMessageBox*>(), nullptr);
 
     page->ComboBoxRazdel->setCurrentText("Завтрак");
@@ -142,7 +142,7 @@ TEST(TForm1Canteen, ReturningFromSettingsAfterAStructureChangeRecalculatesOnce)
     EXPECT_NE(store::SchitDan(*base, "Цена 1 п", table, id, 0), "999");
     EXPECT_FALSE(form->state().izmenSet);
     EXPECT_TRUE(form->Rct_stolovaya->isEnabled());
-    EXPECT_GT(form->naklModel()->rowCount(), 0);
+    EXPECT_GT(form->canteenController().naklModel()->rowCount(), 0);
 }
 
 } // namespace

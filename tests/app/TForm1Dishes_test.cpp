@@ -30,13 +30,13 @@ const QString section = QStringLiteral("Каши");
 class TForm1Dishes : public ::testing::Test
 {
 protected:
-    TForm1Dishes() : form(openForm(work)), area(form->Rct_stolovaya->Rct_Basa_blud), dishes(form->bludModel())
+    TForm1Dishes() : form(openForm(work)), area(form->Rct_stolovaya->Rct_Basa_blud), dishes(form->canteenController().bludModel())
     {
         showDishBase(*form);
     }
 
     // The weight grid's row of a product.
-    int productRow(const QString& product) const { return form->gramModel()->findRow(1, product); }
+    int productRow(const QString& product) const { return form->canteenController().gramModel()->findRow(1, product); }
 
     DemoFolder work;
     std::unique_ptr<TForm1> form;
@@ -48,13 +48,13 @@ TEST_F(TForm1Dishes, ShowsTheFirstDishOfTheSection)
 {
     ASSERT_EQ(dishes->rowCount(), 4);
     EXPECT_EQ(area->LabelBludNam->text(), "Каша манная молочная");
-    EXPECT_EQ(form->currentDishId(), dishes->raw(0, 0));
+    EXPECT_EQ(form->canteenController().currentDishId(), dishes->raw(0, 0));
     EXPECT_EQ(area->Edit2->text(), "120");
     EXPECT_EQ(area->Edit6->text(), "6,10");
     EXPECT_EQ(area->Edit1->text(), "235");
     EXPECT_TRUE(area->Rct_Gram->isVisible());
-    EXPECT_EQ(form->gramModel()->rows().columns.at(3), store::onePortionColumn(form->currentDishId()));
-    EXPECT_EQ(form->gramModel()->raw(productRow("Крупа манная"), 3), "0,03");
+    EXPECT_EQ(form->canteenController().gramModel()->rows().columns.at(3), store::onePortionColumn(form->canteenController().currentDishId()));
+    EXPECT_EQ(form->canteenController().gramModel()->raw(productRow("Крупа манная"), 3), "0,03");
     EXPECT_FALSE(area->SGBludSpis->isColumnHidden(1)) << "the check-box cell";
     EXPECT_TRUE(area->SGBludSpis->isColumnHidden(6));
 }
@@ -70,12 +70,12 @@ TEST_F(TForm1Dishes, TickingADishUpdatesTheWeightTotalsAndTheDaysCost)
     EXPECT_EQ(area->Label79->text(),
               calc::Itogo(*base, store::dishTable(kind, section), "Цена 1 п", 1, 2) + " руб.");
     EXPECT_NE(area->Label79->text(), costBefore);
-    EXPECT_EQ(form->currentDishId(), dishes->raw(1, 0));
+    EXPECT_EQ(form->canteenController().currentDishId(), dishes->raw(1, 0));
     // 120 portions of 0,035 of oat flakes are now needed.
-    EXPECT_EQ(form->gramModel()->raw(productRow("Крупа овсяная (хлопья)"), 5), "4,2");
+    EXPECT_EQ(form->canteenController().gramModel()->raw(productRow("Крупа овсяная (хлопья)"), 5), "4,2");
 
     dishes->setData(dishes->index(1, 1), Qt::Unchecked, Qt::CheckStateRole);
-    EXPECT_EQ(form->gramModel()->raw(productRow("Крупа овсяная (хлопья)"), 5), "0");
+    EXPECT_EQ(form->canteenController().gramModel()->raw(productRow("Крупа овсяная (хлопья)"), 5), "0");
     EXPECT_EQ(area->Label79->text(), costBefore);
 }
 
@@ -86,7 +86,7 @@ TEST_F(TForm1Dishes, ChoosingAndUnchoosingAllDishes)
     area->MenuItem15->trigger();
     EXPECT_EQ(columnTexts(dishes, 1), QStringList(4, "0"));
     EXPECT_EQ(area->Label79->text(), "0,00 руб.");
-    EXPECT_EQ(form->gramModel()->raw(productRow("Крупа манная"), 5), "0");
+    EXPECT_EQ(form->canteenController().gramModel()->raw(productRow("Крупа манная"), 5), "0");
 }
 
 TEST_F(TForm1Dishes, SearchMarksRegardlessOfLetterCase)
@@ -105,7 +105,7 @@ TEST_F(TForm1Dishes, SearchMarksRegardlessOfLetterCase)
 
 TEST_F(TForm1Dishes, AttributeFieldsStoreWhatIsTyped)
 {
-    const QString id = form->currentDishId();
+    const QString id = form->canteenController().currentDishId();
     area->Edit2->setText("60");
     emit area->Edit2->textEdited("60");
     area->Edit3->clear();
@@ -115,8 +115,8 @@ TEST_F(TForm1Dishes, AttributeFieldsStoreWhatIsTyped)
     EXPECT_EQ(store::SchitDan(*base, "Порций", table, id, 0), "60");
     EXPECT_EQ(store::SchitDan(*base, "Выход", table, id, 0), " ");
     // The first porridge is chosen: its semolina for 60 portions is the section's total.
-    EXPECT_EQ(form->gramModel()->raw(productRow("Крупа манная"), 4), "1,8");
-    EXPECT_EQ(form->gramModel()->raw(productRow("Крупа манная"), 5), "1,8");
+    EXPECT_EQ(form->canteenController().gramModel()->raw(productRow("Крупа манная"), 4), "1,8");
+    EXPECT_EQ(form->canteenController().gramModel()->raw(productRow("Крупа манная"), 5), "1,8");
 }
 
 TEST_F(TForm1Dishes, AddRenameAndDeleteThroughTheNameDialogAndTheQuestion)
@@ -140,7 +140,7 @@ TEST_F(TForm1Dishes, AddRenameAndDeleteThroughTheNameDialogAndTheQuestion)
     form->panels().Rct_soob->ButtonSoob->click();
     dialog->Button2->click();
 
-    form->SGBludSpisCellClick(4);
+    form->canteenController().SGBludSpisCellClick(4);
     area->MenuItem4->trigger();
     EXPECT_EQ(dialog->Label6->text(), "Новое название блюда");
     EXPECT_EQ(dialog->EditDobBlud->text(), "Каша кукурузная");
@@ -154,7 +154,7 @@ TEST_F(TForm1Dishes, AddRenameAndDeleteThroughTheNameDialogAndTheQuestion)
     area->MenuItem5->trigger();
     EXPECT_EQ(answers.asked, QStringList{"Удалить блюдо \nКаша кукурузная с тыквой?"});
     EXPECT_EQ(dishes->rowCount(), 4);
-    EXPECT_EQ(form->currentDishId(), dishes->raw(0, 0));
+    EXPECT_EQ(form->canteenController().currentDishId(), dishes->raw(0, 0));
     const auto base = work.open();
     EXPECT_FALSE(store::columnNames(*base, store::weightTable(kind, section)).contains(store::onePortionColumn(id)));
     EXPECT_TRUE(store::checkInvariants(*base).isEmpty());
@@ -165,24 +165,24 @@ TEST_F(TForm1Dishes, DraggingRowZeroOntoRowThreeExchangesThoseTwo)
     const QStringList names = columnTexts(dishes, 2);
     const QStringList ids = columnTexts(dishes, 0);
     const QStringList choices = columnTexts(dishes, 1);
-    form->SGBludSpisMouseDown(5, Qt::LeftButton);
-    form->SGBludSpisMouseMove(3 * 23 + 5);
+    form->canteenController().SGBludSpisMouseDown(5, Qt::LeftButton);
+    form->canteenController().SGBludSpisMouseMove(3 * 23 + 5);
     EXPECT_TRUE(area->Rct_podsk_blud->isVisible());
     EXPECT_EQ(area->Label35->text(), names[0]);
-    form->SGBludSpisMouseUp(3 * 23 + 5);
+    form->canteenController().SGBludSpisMouseUp(3 * 23 + 5);
 
     EXPECT_FALSE(area->Rct_podsk_blud->isVisible());
     EXPECT_EQ(columnTexts(dishes, 0), ids) << "ids keep their rows";
     EXPECT_EQ(columnTexts(dishes, 2), (QStringList{names[3], names[1], names[2], names[0]}));
     EXPECT_EQ(columnTexts(dishes, 1), (QStringList{choices[3], choices[1], choices[2], choices[0]}));
     // The dragged semolina porridge is shown at its new row with its weights.
-    EXPECT_EQ(form->currentDishId(), ids[3]);
-    EXPECT_EQ(form->gramModel()->raw(productRow("Крупа манная"), 3), "0,03");
+    EXPECT_EQ(form->canteenController().currentDishId(), ids[3]);
+    EXPECT_EQ(form->canteenController().gramModel()->raw(productRow("Крупа манная"), 3), "0,03");
 
     // A release on the starting row or below the rows changes nothing.
     for (double release : {3 * 23 + 5.0, 40 * 23.0}) {
-        form->SGBludSpisMouseDown(3 * 23 + 5, Qt::LeftButton);
-        form->SGBludSpisMouseUp(release);
+        form->canteenController().SGBludSpisMouseDown(3 * 23 + 5, Qt::LeftButton);
+        form->canteenController().SGBludSpisMouseUp(release);
         EXPECT_EQ(columnTexts(dishes, 2), (QStringList{names[3], names[1], names[2], names[0]}));
         EXPECT_FALSE(form->state().mov);
     }
@@ -206,7 +206,7 @@ TEST(TForm1DishList, TenThenThreeDishesShowExactlyThreeBoxes)
     }
     auto form = openForm(work);
     showDishBase(*form);
-    GridModel* model = form->bludModel();
+    GridModel* model = form->canteenController().bludModel();
     EXPECT_EQ(model->rowCount(), 10);
     form->Rct_stolovaya->ComboBoxPodRazdel->setCurrentText("Малый");
     ASSERT_EQ(model->rowCount(), 3);

@@ -135,10 +135,10 @@ TEST(TForm1Startup, LoadsTheSettingsRowsOfTheOpenedBase)
     QObject::connect(&form, &TForm1::settingsLoaded, [&loads] { ++loads; });
     const AppState& state = form.state();
     EXPECT_TRUE(state.settings.useServer);
-    EXPECT_EQ(state.settings.host, "menu.example.org");
-    EXPECT_EQ(state.settings.portText, "8080");
-    EXPECT_EQ(state.settings.port, 8080);
-    EXPECT_EQ(state.settings.login, "повар");
+    EXPECT_EQ(state.settings.serverAddress, "menu.example.org");
+    EXPECT_EQ(state.settings.serverPortText, "8080");
+    EXPECT_EQ(state.settings.serverPort, 8080);
+    EXPECT_EQ(state.settings.serverLogin, "повар");
     EXPECT_EQ(state.settings.serverPassword, "secret");
     EXPECT_TRUE(state.settings.insertLogo);
     EXPECT_EQ(state.settings.okudRequisition, "0504202");
@@ -151,8 +151,8 @@ TEST(TForm1Startup, LoadsTheSettingsRowsOfTheOpenedBase)
     // The day base carries its own rows; unusable values fall back to safe ones.
     form.Rct_stolovaya->SB(3)->click();
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(state.settings.portText, "80,5");
-    EXPECT_EQ(state.settings.port, 0);
+    EXPECT_EQ(state.settings.serverPortText, "80,5");
+    EXPECT_EQ(state.settings.serverPort, 0);
     EXPECT_EQ(state.toch_deng, 2);
 }
 

@@ -20,11 +20,11 @@ protected:
 
     QString adjust(const QString& product)
     {
-        GridModel* gram = form->gramModel();
+        GridModel* gram = form->canteenController().gramModel();
         const int row = gram->findRow(1, product);
         EXPECT_GE(row, 0) << product.toStdString();
         form->Rct_stolovaya->Rct_Basa_blud->SGGramBlud->setCurrentIndex(gram->index(row, 1));
-        form->PMGramBlud->MenuItem26->trigger();
+        form->canteenController().PMGramBlud->MenuItem26->trigger();
         const QString message = form->panels().Rct_soob->isVisible() ? form->panels().Rct_soob->LabelSoob->text() : QString();
         if (form->panels().Rct_soob->isVisible())
             form->panels().Rct_soob->ButtonSoob->click();
@@ -45,7 +45,7 @@ protected:
 TEST_F(WeightMenuTest, RefusalsStoreNothing)
 {
     ASSERT_EQ(form->Rct_stolovaya->Rct_Basa_blud->LabelBludNam->text(), "Каша манная молочная");
-    const QString dish = form->currentDishId();
+    const QString dish = form->canteenController().currentDishId();
     struct Case
     {
         const char* product;
@@ -65,8 +65,8 @@ TEST_F(WeightMenuTest, RefusalsStoreNothing)
 
 TEST_F(WeightMenuTest, TheQuantityForAllPortionsBecomesWholeAndIsShown)
 {
-    const QString dish = form->currentDishId();
-    GridModel* gram = form->gramModel();
+    const QString dish = form->canteenController().currentDishId();
+    GridModel* gram = form->canteenController().gramModel();
     const int row = gram->findRow(1, "Крупа манная");
     const QString priceBefore = form->Rct_stolovaya->Rct_Basa_blud->Label31->text();
 

@@ -15,7 +15,8 @@ class TabButton;
 
 // The canteen page Rct_stolovaya: the top bar with date, menu choice, action buttons, sort
 // groups and mode label; the sub-tab bar; the requisition and dish-base areas. It only holds
-// the controls: the window (TForm1) connects and drives them.
+// the controls: CanteenController drives them, DaysController the day actions, and the
+// window (TForm1) the date, the mode label and which actions show.
 class CanteenPage : public QWidget
 {
     Q_OBJECT

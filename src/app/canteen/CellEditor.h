@@ -8,7 +8,7 @@ class QTableView;
 // The cell editor EditNaklRedakt shared by the requisition grid and the weight grid: a line
 // laid over one cell of the grid it serves. It remembers that cell (VibrSG, NaklRed_x,
 // NaklRed_y) and reports Enter, Up, Down and Escape through keyDown; what they do is the
-// window's business. A click, a wheel turn or a scroll in a watched grid, a reload of its
+// canteen controller's business. A click, a wheel turn or a scroll in a watched grid, a reload of its
 // rows and the focus going elsewhere in the window hide it, discarding the typed text.
 class CellEditor : public QLineEdit
 {

@@ -160,7 +160,6 @@ void DishBaseArea::clearDishFields()
 {
     Label31->clear();
     LabelBludNam->clear();
-    LabIdBlud->clear();
     Lab_chek_blud->clear();
     for (QLineEdit* field : attributeFields())
         field->clear();

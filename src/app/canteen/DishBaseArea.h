@@ -52,7 +52,6 @@ public:
     QLineEdit* Edit6;     // "Б"
     QLineEdit* Edit7;     // "Ж"
     QLineEdit* Edit8;     // "У"
-    QLabel* LabIdBlud;     // id of the shown dish (hidden)
     QLabel* Lab_chek_blud; // its choice (hidden)
 
     // Edit1 .. Edit8.

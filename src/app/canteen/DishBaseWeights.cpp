@@ -43,9 +43,6 @@ QWidget* DishBaseArea::buildWeights()
     SGGramBlud->setModel(gramModel);
     SGGramBlud->setFixedWidth(gridViewWidth(SGGramBlud, gridcolumns::span(gram, 0, 6)));
 
-    LabIdBlud = new QLabel(Rct_Gram);
-    LabIdBlud->setObjectName(QStringLiteral("LabIdBlud"));
-    LabIdBlud->hide();
     Lab_chek_blud = new QLabel(Rct_Gram);
     Lab_chek_blud->setObjectName(QStringLiteral("Lab_chek_blud"));
     Lab_chek_blud->hide();

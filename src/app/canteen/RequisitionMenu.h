@@ -3,7 +3,7 @@
 #include <QMenu>
 
 // The popup menu PMNakl of the requisition grid and of the cell editor over it. It only
-// holds the items: the window connects them.
+// holds the items: CanteenController connects them.
 class RequisitionMenu : public QMenu
 {
     Q_OBJECT

@@ -9,7 +9,7 @@ class QTableWidget;
 class QToolButton;
 
 // The panel Rct_NeispolzProd listing the products no dish uses, with their deletion. It
-// only holds the list and the buttons: the window connects them.
+// only holds the list and the buttons: CanteenController connects them.
 class UnusedProductsPanel : public FloatingPanel
 {
     Q_OBJECT

@@ -7,7 +7,7 @@ class QPushButton;
 class QToolButton;
 
 // The copy panel Rct_Copy_Menu: the day menu of one date is copied to another. It only
-// holds the controls: the window connects them.
+// holds the controls: DaysController connects them.
 class CopyMenuPanel : public FloatingPanel
 {
     Q_OBJECT

@@ -18,7 +18,7 @@ class QToolButton;
 
 // The settings page Rct_Nastrojki: the organisation, the kinds and sections lists, the
 // signatures of a kind, the menu server, the document codes, the logo, the decimals and the
-// deletion of old menus. It only holds the controls; the window (TForm1) connects and
+// deletion of old menus. It only holds the controls; SettingsController connects and
 // drives them.
 class SettingsPage : public QWidget
 {

@@ -1,4 +1,7 @@
-#include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
+
+#include "app/AppState.h"
+#include "app/panels/Panels.h"
 #include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
@@ -11,6 +14,7 @@
 #include "menu/MenuStructure.h"
 #include "store/Naming.h"
 #include "store/Schema.h"
+#include "settings/SettingRows.h"
 #include "store/TableOps.h"
 
 #include <QAction>
@@ -23,24 +27,24 @@
 #include <QTimer>
 #include <algorithm>
 
-GridModel* TForm1::naklModel() const
+GridModel* CanteenController::naklModel() const
 {
-    return Rct_stolovaya->Rct_Treb_nakl->naklModel;
+    return m_page->Rct_Treb_nakl->naklModel;
 }
 
-GridModel* TForm1::bludModel() const
+GridModel* CanteenController::bludModel() const
 {
-    return Rct_stolovaya->Rct_Basa_blud->bludModel;
+    return m_page->Rct_Basa_blud->bludModel;
 }
 
-GridModel* TForm1::gramModel() const
+GridModel* CanteenController::gramModel() const
 {
-    return Rct_stolovaya->Rct_Basa_blud->gramModel;
+    return m_page->Rct_Basa_blud->gramModel;
 }
 
-void TForm1::ZapolnComboBoxPodRazdel()
+void CanteenController::ZapolnComboBoxPodRazdel()
 {
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     // A kind whose section table is missing offers no sections and no pages.
     const QString table = store::sectionTable(m_state.razd);
     if (!store::tableExists(m_base, table)) {
@@ -68,9 +72,9 @@ void TForm1::ZapolnComboBoxPodRazdel()
         part->show();
 }
 
-void TForm1::hideSectionContent()
+void CanteenController::hideSectionContent()
 {
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     m_state.podrazd.clear();
     {
         const QSignalBlocker blocker(page->ComboBoxPodRazdel);
@@ -82,20 +86,20 @@ void TForm1::hideSectionContent()
         part->hide();
 }
 
-void TForm1::ComboBoxPodRazdelChange()
+void CanteenController::ComboBoxPodRazdelChange()
 {
-    if (Rct_stolovaya->ComboBoxPodRazdel->currentIndex() < 0)
+    if (m_page->ComboBoxPodRazdel->currentIndex() < 0)
         return;
-    m_state.podrazd = Rct_stolovaya->ComboBoxPodRazdel->currentText();
+    m_state.podrazd = m_page->ComboBoxPodRazdel->currentText();
     Zagruz_tabl_stolov();
 }
 
-void TForm1::Zagruz_tabl_stolov()
+void CanteenController::Zagruz_tabl_stolov()
 {
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     if (page->ComboBoxRazdel->currentIndex() < 0 || page->ComboBoxPodRazdel->currentIndex() < 0)
         return;
-    const BusyScope busy(*m_panels);
+    const BusyScope busy(m_panels);
     {
         const QSignalBlocker blocker(page->Rct_Basa_blud->EditPoisk);
         page->Rct_Basa_blud->EditPoisk->clear();
@@ -106,22 +110,22 @@ void TForm1::Zagruz_tabl_stolov()
         loadDishBaseArea();
 }
 
-void TForm1::loadRequisitionArea()
+void CanteenController::loadRequisitionArea()
 {
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     page->Rct_Basa_blud->hide();
     page->Rct_Treb_nakl->show();
     calc::RaschetZatrebovanoSumm(m_base, m_state.razd, m_state.id_rzd);
     page->GroupBSortNakl->show();
     page->GroupBSortGram->hide();
-    restoreSort(1, 2, true);
+    restoreSort(settings::set2::sortNaklColumn, settings::set2::sortNaklDirection, true);
     // Picking the stored choice runs the list's own handling, which loads the grid.
     ComboBSortNaklChange();
 }
 
-void TForm1::loadDishBaseArea()
+void CanteenController::loadDishBaseArea()
 {
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     DishBaseArea* area = page->Rct_Basa_blud;
     area->show();
     page->Rct_Treb_nakl->hide();
@@ -133,21 +137,21 @@ void TForm1::loadDishBaseArea()
     if (store::KolStrokTabl(m_base, table) > 0) {
         calc::RaschetCenBlud(m_base, m_state.razd, m_state.podrazd);
         page->GroupBSortGram->show();
-        restoreSort(3, 4, false);
+        restoreSort(settings::set2::sortGramColumn, settings::set2::sortGramDirection, false);
     }
     showDishList(0);
 }
 
-void TForm1::showDishList(int row)
+void CanteenController::showDishList(int row)
 {
-    DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+    DishBaseArea* area = m_page->Rct_Basa_blud;
     const QString table = store::dishTable(m_state.razd, m_state.podrazd);
     ObnovitTabl(area->bludModel, table);
     const int rows = area->bludModel->rowCount();
     if (rows == 0) {
         area->Rct_Gram->hide();
-        Rct_stolovaya->GroupBSortGram->hide();
-        area->clearDishFields();
+        m_page->GroupBSortGram->hide();
+        clearDish();
         gramModel()->clear();
         showDayCost(true);
         return;
@@ -156,7 +160,7 @@ void TForm1::showDishList(int row)
     SGBludSpisCellClick(std::clamp(row, 0, rows - 1));
 }
 
-void TForm1::ObnovitTabl(GridModel* model, const QString& tbl, const store::SortOrder& sort)
+void CanteenController::ObnovitTabl(GridModel* model, const QString& tbl, const store::SortOrder& sort)
 {
     QStringList columns;
     QString layout;
@@ -188,12 +192,12 @@ void TForm1::ObnovitTabl(GridModel* model, const QString& tbl, const store::Sort
         ShirColonok(layout);
 }
 
-void TForm1::loadRequisitionGrid()
+void CanteenController::loadRequisitionGrid()
 {
     ObnovitTabl(naklModel(), QStringLiteral("Nakladnaya"), Param_Sort(QStringLiteral("Nakladnaya")));
 }
 
-void TForm1::loadWeightGrid()
+void CanteenController::loadWeightGrid()
 {
     const QString table = store::weightTable(m_state.razd, m_state.podrazd);
     if (currentDishId().isEmpty() || store::KolStrokTabl(m_base, table) == 0) {
@@ -204,20 +208,19 @@ void TForm1::loadWeightGrid()
     ObnovitTabl(gramModel(), table, Param_Sort(QStringLiteral("Gram")));
 }
 
-void TForm1::recalculate(const QString& code, const QString& kind)
+void CanteenController::recalculate(const QString& code, const QString& kind)
 {
-    Timer2->stop();
-    m_panels->runWithProgress([this, &code, &kind](const calc::RecalculationProgress& progress) {
+    m_panels.runWithProgress([this, &code, &kind](const calc::RecalculationProgress& progress) {
         calc::PereschetBas(m_base, code, kind, m_state.razd, progress);
     });
 }
 
-void TForm1::runRecalculation(const QString& code, const QString& kind)
+void CanteenController::runRecalculation(const QString& code, const QString& kind)
 {
     recalculate(code, kind);
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     // The settings page shows none of these grids; returning to the canteen reloads them.
-    if (!Rct_Tab_1->isActive() || page->ComboBoxRazdel->currentIndex() < 0 ||
+    if (page->isHidden() || page->ComboBoxRazdel->currentIndex() < 0 ||
         page->ComboBoxPodRazdel->currentIndex() < 0)
         return;
     if (page->Rectangle9->isActive()) {

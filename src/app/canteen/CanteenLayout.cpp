@@ -1,4 +1,7 @@
-#include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
+
+#include "app/AppState.h"
+#include "app/panels/Panels.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/GridColumns.h"
@@ -25,11 +28,11 @@ QList<GridColumn> withWidths(const std::array<int, N>& widths)
 
 } // namespace
 
-void TForm1::ShirColonok(const QString& s)
+void CanteenController::ShirColonok(const QString& s)
 {
     const int money = m_state.toch_deng;
     if (s == QLatin1String("SGNakl")) {
-        RequisitionArea* area = Rct_stolovaya->Rct_Treb_nakl;
+        RequisitionArea* area = m_page->Rct_Treb_nakl;
         QList<GridColumn> columns = withWidths(gridcolumns::nakl);
         columns[3].centred = true;
         const int decimals[] = {m_state.toch_vesNp, m_state.toch_vesNp, money, money, 0, 0};
@@ -40,7 +43,7 @@ void TForm1::ShirColonok(const QString& s)
         area->LabItogo->setText(calc::Itogo(m_base, QStringLiteral("Nakladnaya"), store::sumColumn(m_state.id_rzd),
                                             0, money));
     } else if (s == QLatin1String("SGSpisBlud")) {
-        DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+        DishBaseArea* area = m_page->Rct_Basa_blud;
         QList<GridColumn> columns = withWidths(gridcolumns::dish);
         columns[3] = GridColumn{columns[3].width, true, money, 1};
         columns[4].centred = true;
@@ -50,7 +53,7 @@ void TForm1::ShirColonok(const QString& s)
         showDayCost(area->bludModel->rowCount() == 0);
         area->SGBludSpis->verticalScrollBar()->setValue(0);
     } else if (s == QLatin1String("SGGramBlud")) {
-        DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+        DishBaseArea* area = m_page->Rct_Basa_blud;
         QList<GridColumn> columns = withWidths(gridcolumns::gram);
         columns[2] = GridColumn{columns[2].width, false, money, 1};
         columns[3] = GridColumn{columns[3].width, true, m_state.toch_ves1p, 1};
@@ -61,10 +64,10 @@ void TForm1::ShirColonok(const QString& s)
     }
 }
 
-void TForm1::showDayCost(bool zero)
+void CanteenController::showDayCost(bool zero)
 {
     const QString cost = zero ? numbers::VivodDan(QStringLiteral("0"), m_state.toch_deng, 0)
                               : calc::Itogo(m_base, store::dishTable(m_state.razd, m_state.podrazd),
                                             QStringLiteral("Цена 1 п"), 1, m_state.toch_deng);
-    Rct_stolovaya->Rct_Basa_blud->Label79->setText(cost + QStringLiteral(" руб."));
+    m_page->Rct_Basa_blud->Label79->setText(cost + QStringLiteral(" руб."));
 }

@@ -1,4 +1,7 @@
-#include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
+
+#include "app/AppState.h"
+#include "app/panels/Panels.h"
 #include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
@@ -24,14 +27,9 @@ constexpr int portionsColumn = 4;
 
 } // namespace
 
-QString TForm1::currentDishId() const
+void CanteenController::SGBludSpisCellClick(int row)
 {
-    return Rct_stolovaya->Rct_Basa_blud->LabIdBlud->text();
-}
-
-void TForm1::SGBludSpisCellClick(int row)
-{
-    DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+    DishBaseArea* area = m_page->Rct_Basa_blud;
     GridModel* model = area->bludModel;
     if (row < 0 || row >= model->rowCount())
         return;
@@ -48,11 +46,11 @@ void TForm1::SGBludSpisCellClick(int row)
     area->Edit6->setText(numbers::VivodDan(raw(9), 2, 0));
     area->Edit7->setText(numbers::VivodDan(raw(10), 2, 0));
     area->Edit8->setText(numbers::VivodDan(raw(11), 2, 0));
-    area->LabIdBlud->setText(raw(idColumn));
+    m_dishId = raw(idColumn);
     loadWeightGrid();
 }
 
-void TForm1::Mas_chbx_Change(int row, bool checked)
+void CanteenController::Mas_chbx_Change(int row, bool checked)
 {
     if (m_state.zagruz)
         return;
@@ -68,34 +66,34 @@ void TForm1::Mas_chbx_Change(int row, bool checked)
     SGBludSpisCellClick(row);
 }
 
-void TForm1::ViborBlud(const QString& znach)
+void CanteenController::ViborBlud(const QString& znach)
 {
     GridModel* model = bludModel();
     if (model->rowCount() == 0)
         return;
-    const BusyScope busy(*m_panels, BusyScope::Wait::None);
+    const BusyScope busy(m_panels, BusyScope::Wait::None);
     const LoadingFlag loading(m_state.zagruz);
     const bool chosen = znach != QLatin1String("0");
     dishes::ViborBlud(m_base, m_state.razd, m_state.podrazd, chosen);
     for (int row = 0; row < model->rowCount(); ++row)
         model->setRaw(row, choiceColumn, znach);
-    Rct_stolovaya->Rct_Basa_blud->Lab_chek_blud->setText(znach);
+    m_page->Rct_Basa_blud->Lab_chek_blud->setText(znach);
     loadWeightGrid();
     showDayCost(!chosen);
 }
 
-void TForm1::FiltrBlud()
+void CanteenController::FiltrBlud()
 {
     GridModel* model = bludModel();
     QStringList names;
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->raw(row, nameColumn);
-    model->setMarkedRows(dishes::FiltrBlud(names, Rct_stolovaya->Rct_Basa_blud->EditPoisk->text()));
+    model->setMarkedRows(dishes::FiltrBlud(names, m_page->Rct_Basa_blud->EditPoisk->text()));
 }
 
-void TForm1::EditKeyUp(int field)
+void CanteenController::EditKeyUp(int field)
 {
-    DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+    DishBaseArea* area = m_page->Rct_Basa_blud;
     const QString id = currentDishId();
     const int row = area->bludModel->findRow(idColumn, id);
     if (id.isEmpty() || row < 0)
@@ -114,15 +112,15 @@ void TForm1::EditKeyUp(int field)
     }
 }
 
-void TForm1::MenuItem6Click()
+void CanteenController::MenuItem6Click()
 {
     if (bludModel()->rowCount() >= dishes::maxDishesPerSection) {
-        m_panels->Rct_SoobPokaz(QStringLiteral("Количество блюд не может быть больше 120"));
+        m_panels.Rct_SoobPokaz(QStringLiteral("Количество блюд не может быть больше 120"));
         return;
     }
-    const QModelIndex current = Rct_stolovaya->Rct_Basa_blud->SGBludSpis->currentIndex();
+    const QModelIndex current = m_page->Rct_Basa_blud->SGBludSpis->currentIndex();
     const int previous = current.isValid() ? current.row() : 0;
-    m_panels->Rct_DobBludo->open(QStringLiteral("Добавить блюдо"), QString(), [this, previous](const QString& name) {
+    m_panels.Rct_DobBludo->open(QStringLiteral("Добавить блюдо"), QString(), [this, previous](const QString& name) {
         const QString refusal = dishes::addDish(m_base, m_state.razd, m_state.podrazd, name);
         if (refusal.isEmpty())
             showDishList(previous);
@@ -130,14 +128,14 @@ void TForm1::MenuItem6Click()
     });
 }
 
-void TForm1::MenuItem4Click()
+void CanteenController::MenuItem4Click()
 {
-    const QModelIndex current = Rct_stolovaya->Rct_Basa_blud->SGBludSpis->currentIndex();
+    const QModelIndex current = m_page->Rct_Basa_blud->SGBludSpis->currentIndex();
     if (!current.isValid())
         return;
     const int row = current.row();
     const QString id = bludModel()->raw(row, idColumn);
-    m_panels->Rct_DobBludo->open(QStringLiteral("Новое название блюда"), bludModel()->raw(row, nameColumn),
+    m_panels.Rct_DobBludo->open(QStringLiteral("Новое название блюда"), bludModel()->raw(row, nameColumn),
                        [this, row, id](const QString& name) {
                            const QString refusal =
                                dishes::renameDish(m_base, m_state.razd, m_state.podrazd, id, name);
@@ -147,14 +145,14 @@ void TForm1::MenuItem4Click()
                        });
 }
 
-void TForm1::MenuItem5Click()
+void CanteenController::MenuItem5Click()
 {
-    const QModelIndex current = Rct_stolovaya->Rct_Basa_blud->SGBludSpis->currentIndex();
+    const QModelIndex current = m_page->Rct_Basa_blud->SGBludSpis->currentIndex();
     if (!current.isValid())
         return;
     const QString id = bludModel()->raw(current.row(), idColumn);
     const QString name = bludModel()->raw(current.row(), nameColumn);
-    if (m_panels->Dial(QStringLiteral("Удалить блюдо \n") + name + QStringLiteral("?")) != QStringLiteral("Да"))
+    if (m_panels.Dial(QStringLiteral("Удалить блюдо \n") + name + QStringLiteral("?")) != QStringLiteral("Да"))
         return;
     dishes::deleteDish(m_base, m_state.razd, m_state.podrazd, id);
     showDishList(0);

@@ -1,4 +1,7 @@
-#include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
+
+#include "app/AppState.h"
+#include "app/panels/Panels.h"
 #include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/CellEditor.h"
@@ -43,28 +46,28 @@ bool isEnter(int key)
 
 } // namespace
 
-void TForm1::buildRequisitionEditing()
+void CanteenController::buildRequisitionEditing(QWidget* window)
 {
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     QTableView* nakl = page->Rct_Treb_nakl->SGNakl;
     QTableView* gram = page->Rct_Basa_blud->SGGramBlud;
 
-    EditNaklRedakt = new CellEditor(this);
+    EditNaklRedakt = new CellEditor(window);
     for (QTableView* grid : {nakl, gram, page->Rct_Basa_blud->SGBludSpis})
         EditNaklRedakt->watch(grid);
     for (QTableView* grid : {nakl, gram})
         connect(grid, &QAbstractItemView::doubleClicked, this, [this, grid](const QModelIndex& index) {
-            m_panels->guarded([=, this] {
+            m_panels.guarded([=, this] {
                 EditNaklRedakt->VibrSG = grid;
                 grid->setCurrentIndex(index);
                 StringGridCellClick();
             });
         });
     connect(EditNaklRedakt, &CellEditor::keyDown, this,
-            [this](int key) { m_panels->guarded([=, this] { EditNaklRedaktKeyDown(key); }); });
+            [this](int key) { m_panels.guarded([=, this] { EditNaklRedaktKeyDown(key); }); });
 
-    PMNakl = new RequisitionMenu(this);
-    PMGramBlud = new WeightMenu(this);
+    PMNakl = new RequisitionMenu(window);
+    PMGramBlud = new WeightMenu(window);
     for (auto [grid, menu] : {std::pair<QTableView*, QMenu*>{nakl, PMNakl}, {gram, PMGramBlud}}) {
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this,
@@ -74,22 +77,22 @@ void TForm1::buildRequisitionEditing()
     connect(EditNaklRedakt, &CellEditor::menuWanted, this, [this, gram](const QPoint& pos) {
         (EditNaklRedakt->VibrSG == gram ? static_cast<QMenu*>(PMGramBlud) : PMNakl)->popup(pos);
     });
-    connect(PMNakl->MenuItem13, &QAction::triggered, this, guardedSlot(&TForm1::MenuItem13Click));
-    connect(PMNakl->MenuItem14, &QAction::triggered, this, guardedSlot(&TForm1::MenuItem14Click));
-    connect(PMNakl->MenuItem17, &QAction::triggered, this, guardedSlot(&TForm1::MenuItem17Click));
-    connect(PMNakl->MenuItem12, &QAction::triggered, this, guardedSlot(&TForm1::MenuItem12Click));
-    connect(PMNakl->MenuItem28, &QAction::triggered, this, guardedSlot(&TForm1::MenuItem28Click));
-    connect(PMNakl->MenuItem7, &QAction::triggered, this, guardedSlot(&TForm1::MenuItem7Click));
-    connect(PMNakl->MenuItem3, &QAction::triggered, this, guardedSlot(&TForm1::MenuItem3Click));
-    connect(PMGramBlud->MenuItem26, &QAction::triggered, this, guardedSlot(&TForm1::MenuItem26Click));
+    connect(PMNakl->MenuItem13, &QAction::triggered, this, m_panels.slot(this, &CanteenController::MenuItem13Click));
+    connect(PMNakl->MenuItem14, &QAction::triggered, this, m_panels.slot(this, &CanteenController::MenuItem14Click));
+    connect(PMNakl->MenuItem17, &QAction::triggered, this, m_panels.slot(this, &CanteenController::MenuItem17Click));
+    connect(PMNakl->MenuItem12, &QAction::triggered, this, m_panels.slot(this, &CanteenController::MenuItem12Click));
+    connect(PMNakl->MenuItem28, &QAction::triggered, this, m_panels.slot(this, &CanteenController::MenuItem28Click));
+    connect(PMNakl->MenuItem7, &QAction::triggered, this, m_panels.slot(this, &CanteenController::MenuItem7Click));
+    connect(PMNakl->MenuItem3, &QAction::triggered, this, m_panels.slot(this, &CanteenController::MenuItem3Click));
+    connect(PMGramBlud->MenuItem26, &QAction::triggered, this, m_panels.slot(this, &CanteenController::MenuItem26Click));
 
-    Rct_NeispolzProd = new UnusedProductsPanel(this);
-    connect(Rct_NeispolzProd->Button10, &QPushButton::clicked, this, guardedSlot(&TForm1::Button10Click));
-    connect(Rct_NeispolzProd->Button11, &QPushButton::clicked, this, guardedSlot(&TForm1::Button11Click));
-    connect(Rct_NeispolzProd->Image1, &QToolButton::clicked, this, guardedSlot(&TForm1::SpeedButton4Click));
+    Rct_NeispolzProd = new UnusedProductsPanel(window);
+    connect(Rct_NeispolzProd->Button10, &QPushButton::clicked, this, m_panels.slot(this, &CanteenController::Button10Click));
+    connect(Rct_NeispolzProd->Button11, &QPushButton::clicked, this, m_panels.slot(this, &CanteenController::Button11Click));
+    connect(Rct_NeispolzProd->Image1, &QToolButton::clicked, this, m_panels.slot(this, &CanteenController::SpeedButton4Click));
 }
 
-void TForm1::StringGridCellClick()
+void CanteenController::StringGridCellClick()
 {
     CellEditor* editor = EditNaklRedakt;
     QTableView* grid = editor->VibrSG;
@@ -101,14 +104,11 @@ void TForm1::StringGridCellClick()
     const int c = cell.column();
     bool editable = false;
     Qt::Alignment alignment = Qt::AlignHCenter;
-    if (grid == Rct_stolovaya->Rct_Treb_nakl->SGNakl) {
-        const QString header = naklModel()->rows().columns.value(c);
-        editable = (c >= 1 && c <= 3) || header.startsWith(QStringLiteral("Цена_num_"))
-                   || header.startsWith(QStringLiteral("НомерКарт_num_"))
-                   || header.startsWith(QStringLiteral("Наценка_num_"));
+    if (grid == m_page->Rct_Treb_nakl->SGNakl) {
+        editable = dishes::isTypedRequisitionColumn(naklModel()->rows().columns.value(c), m_state.id_rzd);
         if (c == 1 || c == 2)
             alignment = Qt::AlignLeft;
-    } else if (grid == Rct_stolovaya->Rct_Basa_blud->SGGramBlud) {
+    } else if (grid == m_page->Rct_Basa_blud->SGGramBlud) {
         editable = c == weightOnePortionColumn;
     }
     if (!editable) {
@@ -118,7 +118,7 @@ void TForm1::StringGridCellClick()
     editor->openOn(grid, c, cell.row(), alignment);
 }
 
-void TForm1::EditNaklRedaktKeyDown(int key)
+void CanteenController::EditNaklRedaktKeyDown(int key)
 {
     CellEditor* editor = EditNaklRedakt;
     QTableView* grid = editor->VibrSG;
@@ -130,7 +130,7 @@ void TForm1::EditNaklRedaktKeyDown(int key)
     }
     if (isEnter(key)) {
         try {
-            if (grid == Rct_stolovaya->Rct_Treb_nakl->SGNakl)
+            if (grid == m_page->Rct_Treb_nakl->SGNakl)
                 saveRequisitionCell();
             else
                 saveWeightCell();
@@ -158,7 +158,7 @@ void TForm1::EditNaklRedaktKeyDown(int key)
     StringGridCellClick();
 }
 
-void TForm1::saveRequisitionCell()
+void CanteenController::saveRequisitionCell()
 {
     CellEditor* editor = EditNaklRedakt;
     const QString s = editor->text();
@@ -173,7 +173,7 @@ void TForm1::saveRequisitionCell()
         ShirColonok(QStringLiteral("SGNakl")); // the total under the grid
 }
 
-void TForm1::saveWeightCell()
+void CanteenController::saveWeightCell()
 {
     CellEditor* editor = EditNaklRedakt;
     const QString s = editor->text();
@@ -185,7 +185,7 @@ void TForm1::saveWeightCell()
     showWeightChange(row);
 }
 
-void TForm1::showStoredRow(GridModel* model, const QString& table, int row)
+void CanteenController::showStoredRow(GridModel* model, const QString& table, int row)
 {
     const QString id = model->raw(row, idColumn);
     const QStringList& columns = model->rows().columns;
@@ -193,9 +193,9 @@ void TForm1::showStoredRow(GridModel* model, const QString& table, int row)
         model->setRaw(row, c, store::SchitDan(m_base, columns[c], table, id, 0));
 }
 
-void TForm1::showWeightChange(int row)
+void CanteenController::showWeightChange(int row)
 {
-    DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+    DishBaseArea* area = m_page->Rct_Basa_blud;
     showStoredRow(gramModel(), store::weightTable(m_state.razd, m_state.podrazd), row);
     // The dish's price of one portion follows its weights, and with it the day's cost.
     const int dishRow = bludModel()->findRow(idColumn, currentDishId());
@@ -208,7 +208,7 @@ void TForm1::showWeightChange(int row)
         showDayCost(false);
 }
 
-void TForm1::MenuItem13Click()
+void CanteenController::MenuItem13Click()
 {
     GridModel* model = naklModel();
     QStringList ids;
@@ -222,22 +222,22 @@ void TForm1::MenuItem13Click()
         model->setRaw(row, numberColumn, QString::number(row + 1));
 }
 
-void TForm1::MenuItem14Click()
+void CanteenController::MenuItem14Click()
 {
-    m_panels->runWithProgress([this](const calc::RecalculationProgress& progress) {
+    m_panels.runWithProgress([this](const calc::RecalculationProgress& progress) {
         dishes::unchooseKindDishes(m_base, m_state.razd, progress);
     });
     loadRequisitionGrid();
 }
 
-void TForm1::MenuItem17Click()
+void CanteenController::MenuItem17Click()
 {
     GridModel* model = naklModel();
     if (model->rowCount() == 0)
         return;
     QSet<QString> unused;
     {
-        const BusyScope busy(*m_panels);
+        const BusyScope busy(m_panels);
         for (const dishes::UnusedProduct& product : dishes::NeispolsProd(m_base))
             unused.insert(product.id);
     }
@@ -248,21 +248,21 @@ void TForm1::MenuItem17Click()
             list.append({model->raw(row, idColumn), model->raw(row, nameColumn)});
     }
     if (list.isEmpty()) {
-        m_panels->Rct_SoobPokaz(QStringLiteral("Неиспользуемых продуктов не найдено"));
+        m_panels.Rct_SoobPokaz(QStringLiteral("Неиспользуемых продуктов не найдено"));
         return;
     }
     Rct_NeispolzProd->setProducts(list);
     // The panel keeps the areas disabled until it closes.
-    m_panels->FormEnable(false);
+    m_panels.FormEnable(false);
     Rct_NeispolzProd->popUp();
 }
 
-void TForm1::MenuItem12Click()
+void CanteenController::MenuItem12Click()
 {
     GridModel* model = naklModel();
     if (model->rowCount() == 0)
         return;
-    m_panels->runWithProgress([this](const calc::RecalculationProgress& progress) {
+    m_panels.runWithProgress([this](const calc::RecalculationProgress& progress) {
         dishes::removeMarkup(m_base, m_state.razd, m_state.id_rzd, progress);
     });
     const int markupColumn = model->columnOf(store::markupColumn(m_state.id_rzd));
@@ -270,20 +270,20 @@ void TForm1::MenuItem12Click()
         model->setRaw(row, markupColumn, QStringLiteral("0"));
 }
 
-void TForm1::MenuItem28Click()
+void CanteenController::MenuItem28Click()
 {
     if (naklModel()->rowCount() == 0) {
-        m_panels->Rct_SoobPokaz(QStringLiteral("Ваша база пуста\nЧто вы собрались пересчитывать?"));
+        m_panels.Rct_SoobPokaz(QStringLiteral("Ваша база пуста\nЧто вы собрались пересчитывать?"));
         return;
     }
-    if (m_panels->Dial(QStringLiteral("Произвести перерасчет базы?")) == QStringLiteral("Да"))
+    if (m_panels.Dial(QStringLiteral("Произвести перерасчет базы?")) == QStringLiteral("Да"))
         runRecalculation(calc::recalculation::full, QString());
 }
 
-void TForm1::MenuItem7Click()
+void CanteenController::MenuItem7Click()
 {
     EditNaklRedakt->hide();
-    m_panels->Rct_DobBludo->open(QStringLiteral("Новый продукт"), QString(), [this](const QString& name) {
+    m_panels.Rct_DobBludo->open(QStringLiteral("Новый продукт"), QString(), [this](const QString& name) {
         const QString refusal = dishes::DobPoduct(m_base, name);
         if (refusal.isEmpty())
             Zagruz_tabl_stolov();
@@ -291,9 +291,9 @@ void TForm1::MenuItem7Click()
     });
 }
 
-void TForm1::MenuItem3Click()
+void CanteenController::MenuItem3Click()
 {
-    const QModelIndex current = Rct_stolovaya->Rct_Treb_nakl->SGNakl->currentIndex();
+    const QModelIndex current = m_page->Rct_Treb_nakl->SGNakl->currentIndex();
     GridModel* model = naklModel();
     if (!current.isValid() || model->rowCount() == 0)
         return;
@@ -301,15 +301,15 @@ void TForm1::MenuItem3Click()
     DelProd(true, model->raw(current.row(), nameColumn), model->raw(current.row(), idColumn));
 }
 
-bool TForm1::DelProd(bool fromRequisition, const QString& prod, const QString& id)
+bool CanteenController::DelProd(bool fromRequisition, const QString& prod, const QString& id)
 {
     QString question = QStringLiteral("Удалить продукт \n") + prod + QStringLiteral("?\nПродукт будет удален из всех разделов");
     if (fromRequisition)
         question += QStringLiteral(" и будет произведен перерасчет базы");
-    if (m_panels->Dial(question) != QStringLiteral("Да"))
+    if (m_panels.Dial(question) != QStringLiteral("Да"))
         return false;
     if (fromRequisition) {
-        m_panels->runWithProgress([this, &id](const calc::RecalculationProgress& progress) {
+        m_panels.runWithProgress([this, &id](const calc::RecalculationProgress& progress) {
             dishes::DelProd(m_base, id, true, progress);
         });
     } else {
@@ -319,12 +319,12 @@ bool TForm1::DelProd(bool fromRequisition, const QString& prod, const QString& i
     return true;
 }
 
-void TForm1::Button10Click()
+void CanteenController::Button10Click()
 {
     UnusedProductsPanel* panel = Rct_NeispolzProd;
     const int row = panel->selectedRow();
     if (row < 0) {
-        m_panels->Rct_SoobPokaz(QStringLiteral("Укажите продукт"));
+        m_panels.Rct_SoobPokaz(QStringLiteral("Укажите продукт"));
         return;
     }
     const UnusedProductsPanel::Product product = panel->product(row);
@@ -334,13 +334,13 @@ void TForm1::Button10Click()
     panel->removeRow(row);
     if (last) {
         panel->hide();
-        m_panels->Rct_SoobPokaz(QStringLiteral("Готово"));
+        m_panels.Rct_SoobPokaz(QStringLiteral("Готово"));
     }
 }
 
-void TForm1::Button11Click()
+void CanteenController::Button11Click()
 {
-    if (m_panels->Dial(QStringLiteral("Удалить все найденные продукты?\nПродукты будут удалены из всех разделов"))
+    if (m_panels.Dial(QStringLiteral("Удалить все найденные продукты?\nПродукты будут удалены из всех разделов"))
         != QStringLiteral("Да"))
         return;
     QStringList ids;
@@ -349,28 +349,28 @@ void TForm1::Button11Click()
     dishes::deleteProducts(m_base, ids);
     loadRequisitionGrid();
     Rct_NeispolzProd->hide();
-    m_panels->Rct_SoobPokaz(QStringLiteral("Готово"));
+    m_panels.Rct_SoobPokaz(QStringLiteral("Готово"));
 }
 
-void TForm1::SpeedButton4Click()
+void CanteenController::SpeedButton4Click()
 {
     Rct_NeispolzProd->hide();
-    m_panels->FormEnable(true);
+    m_panels.FormEnable(true);
 }
 
-void TForm1::MenuItem26Click()
+void CanteenController::MenuItem26Click()
 {
-    DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+    DishBaseArea* area = m_page->Rct_Basa_blud;
     const QModelIndex current = area->SGGramBlud->currentIndex();
     const QString dish = currentDishId();
     if (!current.isValid() || dish.isEmpty())
         return;
     EditNaklRedakt->hide();
-    const BusyScope busy(*m_panels, BusyScope::Wait::None);
+    const BusyScope busy(m_panels, BusyScope::Wait::None);
     const calc::WholeUnitOutcome outcome = calc::adjustToWholeUnits(
         m_base, m_state.razd, m_state.podrazd, dish, gramModel()->raw(current.row(), idColumn), area->Edit2->text());
     if (!outcome.message.isEmpty()) {
-        m_panels->Rct_SoobPokaz(outcome.message);
+        m_panels.Rct_SoobPokaz(outcome.message);
         return;
     }
     showWeightChange(current.row());

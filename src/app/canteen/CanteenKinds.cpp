@@ -1,22 +1,26 @@
-#include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
+
+#include "app/AppState.h"
+#include "app/panels/Panels.h"
 #include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/RequisitionArea.h"
+#include "menu/MenuStructure.h"
 #include "store/TableOps.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QSignalBlocker>
 
-void TForm1::ZapolnComboBoxRazdel()
+void CanteenController::ZapolnComboBoxRazdel()
 {
-    showKinds(store::SpisRecord(m_base, QStringLiteral("Вид меню"), QStringLiteral("Razdel")));
+    showKinds(menu::kindNames(m_base));
 }
 
-void TForm1::showKinds(const QStringList& kinds)
+void CanteenController::showKinds(const QStringList& kinds)
 {
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     {
         const QSignalBlocker blocker(page->ComboBoxRazdel);
         page->ComboBoxRazdel->clear();
@@ -35,9 +39,9 @@ void TForm1::showKinds(const QStringList& kinds)
     }
 }
 
-void TForm1::ComboBoxRazdelChange()
+void CanteenController::ComboBoxRazdelChange()
 {
-    CanteenPage* page = Rct_stolovaya;
+    CanteenPage* page = m_page;
     if (page->ComboBoxRazdel->currentIndex() < 0) {
         m_state.razd.clear();
         m_state.id_rzd.clear();
@@ -48,7 +52,7 @@ void TForm1::ComboBoxRazdelChange()
             part->hide();
         return;
     }
-    const BusyScope busy(*m_panels, BusyScope::Wait::None);
+    const BusyScope busy(m_panels, BusyScope::Wait::None);
     m_state.razd = page->ComboBoxRazdel->currentText();
     m_state.id_rzd =
         store::ShitId(m_base, QStringLiteral("Razdel"), QStringLiteral("Вид меню"), m_state.razd);

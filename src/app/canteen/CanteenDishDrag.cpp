@@ -1,4 +1,7 @@
-#include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
+
+#include "app/AppState.h"
+#include "app/panels/Panels.h"
 #include "app/panels/BusyScope.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
@@ -14,14 +17,14 @@
 #include <QTableView>
 #include <cmath>
 
-int TForm1::dishRowAt(double y) const
+int CanteenController::dishRowAt(double y) const
 {
     // Halves round to even, then the division cuts toward zero: a pointer up to 22.5
     // pixels above the first row still counts as row 0.
     return int(std::nearbyint(y)) / gridRowHeight;
 }
 
-void TForm1::ZapisMasBludPeretask(int y, int num)
+void CanteenController::ZapisMasBludPeretask(int y, int num)
 {
     store::DishRow& buffer = m_state.mas_blud_peretask[num];
     const std::optional<store::DishRow> dish =
@@ -33,7 +36,7 @@ void TForm1::ZapisMasBludPeretask(int y, int num)
     }
 }
 
-void TForm1::SGBludSpisMouseDown(double y, Qt::MouseButton button)
+void CanteenController::SGBludSpisMouseDown(double y, Qt::MouseButton button)
 {
     const int rows = bludModel()->rowCount();
     if (rows < 2 || m_state.mov || button != Qt::LeftButton)
@@ -45,12 +48,12 @@ void TForm1::SGBludSpisMouseDown(double y, Qt::MouseButton button)
     m_state.mov = true;
     m_state.y1_mov = row;
     ZapisMasBludPeretask(row, 0);
-    Rct_stolovaya->Rct_Basa_blud->Label35->setText(m_state.mas_blud_peretask[0][2]);
+    m_page->Rct_Basa_blud->Label35->setText(m_state.mas_blud_peretask[0][2]);
 }
 
-void TForm1::placeDragHint(double y)
+void CanteenController::placeDragHint(double y)
 {
-    DishBaseArea* area = Rct_stolovaya->Rct_Basa_blud;
+    DishBaseArea* area = m_page->Rct_Basa_blud;
     QWidget* viewport = area->SGBludSpis->viewport();
     const int viewportY = int(std::lround(y)) - area->SGBludSpis->verticalScrollBar()->value();
     const int top = viewport->mapTo(area, QPoint(0, viewportY)).y() - 10;
@@ -59,22 +62,22 @@ void TForm1::placeDragHint(double y)
     area->Rct_podsk_blud->raise();
 }
 
-void TForm1::SGBludSpisMouseMove(double y)
+void CanteenController::SGBludSpisMouseMove(double y)
 {
     if (m_state.mov)
         placeDragHint(y);
 }
 
-void TForm1::SGBludSpisMouseUp(double y)
+void CanteenController::SGBludSpisMouseUp(double y)
 {
     if (!m_state.mov)
         return;
     m_state.mov = false;
     m_state.y2_mov = dishRowAt(y);
-    Rct_stolovaya->Rct_Basa_blud->Rct_podsk_blud->hide();
+    m_page->Rct_Basa_blud->Rct_podsk_blud->hide();
     const int rows = bludModel()->rowCount();
     if (m_state.y2_mov >= 0 && m_state.y2_mov < rows && m_state.y2_mov != m_state.y1_mov) {
-        const BusyScope busy(*m_panels);
+        const BusyScope busy(m_panels);
         ZapisMasBludPeretask(m_state.y2_mov, 1);
         dishes::exchangeDishes(m_base, m_state.razd, m_state.podrazd, m_state.mas_blud_peretask[0][0],
                                m_state.mas_blud_peretask[1][0]);

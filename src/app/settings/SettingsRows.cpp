@@ -1,14 +1,16 @@
-#include "app/TForm1.h"
+#include "app/settings/SettingsController.h"
+
+#include "app/AppState.h"
 #include "app/canteen/LoadingFlag.h"
+#include "app/panels/Panels.h"
 #include "app/settings/SettingsPage.h"
 #include "days/OldDays.h"
 #include "settings/Logo.h"
 #include "settings/Organisation.h"
-#include "settings/ServerPassword.h"
 #include "settings/ServerPort.h"
 #include "settings/SettingRows.h"
+#include "store/Base.h"
 #include "store/Error.h"
-#include "store/TableOps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,10 +38,10 @@ bool baseOpens(store::Base& base)
 
 } // namespace
 
-void TForm1::showSettings()
+void SettingsController::showSettings()
 {
-    SettingsPage* page = Rct_Nastrojki;
-    const ModeSettings& loaded = m_state.settings;
+    SettingsPage* page = m_page;
+    const settings::LoadedSettings& loaded = m_state.settings;
     const bool opened = baseOpens(m_base);
     {
         const LoadingFlag loading(m_state.zagruz);
@@ -51,10 +53,10 @@ void TForm1::showSettings()
 
         page->CheckBoxSet2->setChecked(loaded.useServer);
         page->GroupBox4->setEnabled(loaded.useServer);
-        page->EditSet3->setText(loaded.host);
-        page->EditSet4->setText(loaded.portText);
-        page->EditSet5->setText(loaded.login);
-        page->EditSet6->setText(settings::revealPassword(loaded.serverPassword));
+        page->EditSet3->setText(loaded.serverAddress);
+        page->EditSet4->setText(loaded.serverPortText);
+        page->EditSet5->setText(loaded.serverLogin);
+        page->EditSet6->setText(loaded.serverPassword);
         page->CheckBoxSet7->setChecked(loaded.insertLogo);
         page->GroupBox5->setEnabled(loaded.insertLogo);
         page->EditSet8->setText(loaded.okudRequisition);
@@ -63,7 +65,6 @@ void TForm1::showSettings()
         page->ComboBDemgi->setCurrentIndex(m_state.toch_deng);
         page->ComboBVes1p->setCurrentIndex(m_state.toch_ves1p);
         page->ComboBVesNp->setCurrentIndex(m_state.toch_vesNp);
-        m_state.organizac = opened ? settings::organisationName(m_base) : QString();
         page->EditOrg->setText(m_state.organizac);
     }
     showLogo(loaded.insertLogo);
@@ -75,30 +76,28 @@ void TForm1::showSettings()
     }
 }
 
-void TForm1::EditSet3KeyUp(int row)
+void SettingsController::EditSet3KeyUp(int row)
 {
-    const QString text = Rct_Nastrojki->editSet(row)->text();
+    const QString text = m_page->editSet(row)->text();
     const QString refusal = settings::storeTextField(m_base, row, text);
     if (!refusal.isEmpty()) {
-        m_panels->Rct_SoobPokaz(refusal);
+        m_panels.Rct_SoobPokaz(refusal);
         return;
     }
-    ModeSettings& current = m_state.settings;
+    settings::LoadedSettings& current = m_state.settings;
     switch (row) {
     case settings::set1::serverAddress:
-        current.host = text;
+        current.serverAddress = text;
         break;
     case settings::set1::serverPort:
-        current.portText = text;
-        current.port = quint16(settings::checkPort(text).port);
+        current.serverPortText = text;
+        current.serverPort = settings::checkPort(text).port;
         break;
     case settings::set1::serverLogin:
-        current.login = text;
+        current.serverLogin = text;
         break;
     case settings::set1::serverPassword:
-        // As stored, like the value NachUsl reads.
-        current.serverPassword = store::SchitDan(m_base, QStringLiteral("set_1"), QStringLiteral("Setting"),
-                                                 QString::number(row), 0);
+        current.serverPassword = text;
         break;
     case settings::set1::okudRequisition:
         current.okudRequisition = text;
@@ -114,26 +113,26 @@ void TForm1::EditSet3KeyUp(int row)
     }
 }
 
-void TForm1::CheckBoxSet2Change()
+void SettingsController::CheckBoxSet2Change()
 {
-    const bool on = Rct_Nastrojki->CheckBoxSet2->isChecked();
-    Rct_Nastrojki->GroupBox4->setEnabled(on);
+    const bool on = m_page->CheckBoxSet2->isChecked();
+    m_page->GroupBox4->setEnabled(on);
     settings::setSwitch(m_base, settings::set1::useServer, on);
     m_state.settings.useServer = on;
 }
 
-void TForm1::CheckBoxSet7Change()
+void SettingsController::CheckBoxSet7Change()
 {
-    const bool on = Rct_Nastrojki->CheckBoxSet7->isChecked();
-    Rct_Nastrojki->GroupBox5->setEnabled(on);
+    const bool on = m_page->CheckBoxSet7->isChecked();
+    m_page->GroupBox5->setEnabled(on);
     settings::setSwitch(m_base, settings::set1::insertLogo, on);
     m_state.settings.insertLogo = on;
     showLogo(on);
 }
 
-void TForm1::showLogo(bool on)
+void SettingsController::showLogo(bool on)
 {
-    QLabel* preview = Rct_Nastrojki->Image3;
+    QLabel* preview = m_page->Image3;
     const QString path = settings::logoPath(m_state.adr);
     // Read afresh: the file is replaced under the same name.
     QImageReader reader(path);
@@ -142,40 +141,40 @@ void TForm1::showLogo(bool on)
     preview->setVisible(on);
 }
 
-void TForm1::Button6Click()
+void SettingsController::Button6Click()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Логотип"), m_state.adr,
+    const QString path = QFileDialog::getOpenFileName(m_page, QStringLiteral("Логотип"), m_state.adr,
                                                       QStringLiteral("Рисунок JPEG (*.jpg *.jpeg)"));
     if (!path.isEmpty())
         useLogoFile(path);
 }
 
-void TForm1::useLogoFile(const QString& path)
+void SettingsController::useLogoFile(const QString& path)
 {
     const QString refusal = settings::chooseLogo(m_state.adr, path);
     if (!refusal.isEmpty()) {
-        m_panels->Rct_SoobPokaz(refusal);
+        m_panels.Rct_SoobPokaz(refusal);
         return;
     }
     showLogo(true);
 }
 
-void TForm1::ComboBDemgiChange()
+void SettingsController::ComboBDemgiChange()
 {
-    storePrecision(settings::set2::tochDeng, Rct_Nastrojki->ComboBDemgi, m_state.toch_deng);
+    storePrecision(settings::set2::tochDeng, m_page->ComboBDemgi, m_state.toch_deng);
 }
 
-void TForm1::ComboBVes1pChange()
+void SettingsController::ComboBVes1pChange()
 {
-    storePrecision(settings::set2::tochVes1p, Rct_Nastrojki->ComboBVes1p, m_state.toch_ves1p);
+    storePrecision(settings::set2::tochVes1p, m_page->ComboBVes1p, m_state.toch_ves1p);
 }
 
-void TForm1::ComboBVesNpChange()
+void SettingsController::ComboBVesNpChange()
 {
-    storePrecision(settings::set2::tochVesNp, Rct_Nastrojki->ComboBVesNp, m_state.toch_vesNp);
+    storePrecision(settings::set2::tochVesNp, m_page->ComboBVesNp, m_state.toch_vesNp);
 }
 
-void TForm1::storePrecision(int row, QComboBox* list, int& decimals)
+void SettingsController::storePrecision(int row, QComboBox* list, int& decimals)
 {
     if (m_state.zagruz || list->currentIndex() < 0)
         return;
@@ -183,27 +182,27 @@ void TForm1::storePrecision(int row, QComboBox* list, int& decimals)
     decimals = list->currentIndex();
 }
 
-void TForm1::EditOrgChange()
+void SettingsController::EditOrgChange()
 {
-    const QString name = Rct_Nastrojki->EditOrg->text();
+    const QString name = m_page->EditOrg->text();
     settings::setOrganisationName(m_base, name);
     m_state.organizac = name;
 }
 
-void TForm1::Button12Click()
+void SettingsController::Button12Click()
 {
-    const QDate before = Rct_Nastrojki->DateEdit4->date();
-    if (m_panels->Dial(days::deleteQuestion(before)) != QStringLiteral("Да"))
+    const QDate before = m_page->DateEdit4->date();
+    if (m_panels.Dial(days::deleteQuestion(before)) != QStringLiteral("Да"))
         return;
     QString kept;
     try {
         kept = days::deleteOldDays(m_base, m_state.adr, before);
     } catch (...) {
-        DateEdit1Change();
+        emit oldMenusDeleted();
         throw;
     }
     // The action buttons must not offer a day that is gone.
-    DateEdit1Change();
+    emit oldMenusDeleted();
     if (!kept.isEmpty())
-        m_panels->Rct_SoobPokaz(kept);
+        m_panels.Rct_SoobPokaz(kept);
 }

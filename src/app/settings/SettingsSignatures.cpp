@@ -1,4 +1,6 @@
-#include "app/TForm1.h"
+#include "app/settings/SettingsController.h"
+
+#include "app/AppState.h"
 #include "app/settings/SettingsPage.h"
 #include "settings/Signatures.h"
 
@@ -7,9 +9,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-void TForm1::ZapolnComboBoxPodpisi()
+void SettingsController::ZapolnComboBoxPodpisi()
 {
-    SettingsPage* page = Rct_Nastrojki;
+    SettingsPage* page = m_page;
     QComboBox* combo = page->ComboBoxPodpisi;
     const QList<menu::Kind> kinds = settings::signatureKinds(m_base);
     {
@@ -25,9 +27,9 @@ void TForm1::ZapolnComboBoxPodpisi()
     ComboBoxPodpisiChange();
 }
 
-void TForm1::ComboBoxPodpisiChange()
+void SettingsController::ComboBoxPodpisiChange()
 {
-    SettingsPage* page = Rct_Nastrojki;
+    SettingsPage* page = m_page;
     const QVariant kindId = page->ComboBoxPodpisi->currentData();
     if (!kindId.isValid())
         return;
@@ -36,9 +38,9 @@ void TForm1::ComboBoxPodpisiChange()
         page->mas_podpisi[i]->setText(texts[i]);
 }
 
-void TForm1::pol_1KeyUp(int field)
+void SettingsController::pol_1KeyUp(int field)
 {
-    SettingsPage* page = Rct_Nastrojki;
+    SettingsPage* page = m_page;
     const QVariant kindId = page->ComboBoxPodpisi->currentData();
     if (!kindId.isValid())
         return;

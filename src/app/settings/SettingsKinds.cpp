@@ -1,13 +1,17 @@
-#include "app/TForm1.h"
-#include "app/panels/BusyScope.h"
+#include "app/settings/SettingsController.h"
+
+#include "app/AppState.h"
 #include "app/canteen/LoadingFlag.h"
 #include "app/grids/GridLayout.h"
 #include "app/grids/GridModel.h"
+#include "app/panels/BusyScope.h"
 #include "app/panels/NameDialog.h"
+#include "app/panels/Panels.h"
 #include "app/settings/SettingsPage.h"
 #include "menu/Kinds.h"
 #include "menu/MenuStructure.h"
 #include "menu/Sections.h"
+#include "store/GridQuery.h"
 #include "store/Naming.h"
 
 #include <QGroupBox>
@@ -37,28 +41,29 @@ void layOutList(QTableView* grid, GridModel* model)
 
 } // namespace
 
-std::optional<menu::Kind> TForm1::selectedKind() const
+std::optional<menu::Kind> SettingsController::selectedKind() const
 {
-    const auto row = selectedRow(Rct_Nastrojki->SGRazd, Rct_Nastrojki->razdModel);
+    const auto row = selectedRow(m_page->SGRazd, m_page->razdModel);
     if (!row)
         return std::nullopt;
     return menu::Kind{row->first, row->second};
 }
 
-std::optional<menu::Section> TForm1::selectedSection() const
+std::optional<menu::Section> SettingsController::selectedSection() const
 {
-    const auto row = selectedRow(Rct_Nastrojki->SGPodRazd, Rct_Nastrojki->podRazdModel);
+    const auto row = selectedRow(m_page->SGPodRazd, m_page->podRazdModel);
     if (!row)
         return std::nullopt;
     return menu::Section{row->first, row->second};
 }
 
-void TForm1::loadKindsList(qint64 kindId)
+void SettingsController::loadKindsList(qint64 kindId)
 {
-    SettingsPage* page = Rct_Nastrojki;
+    SettingsPage* page = m_page;
     try {
-        ObnovitTabl(page->razdModel, QStringLiteral("Razdel"));
+        page->razdModel->setRows(store::selectRows(m_base, QStringLiteral("Razdel")));
     } catch (...) {
+        page->razdModel->clear();
         layOutList(page->SGRazd, page->razdModel);
         throw;
     }
@@ -81,14 +86,14 @@ void TForm1::loadKindsList(qint64 kindId)
     }
 }
 
-void TForm1::SGRazdCellClick(int)
+void SettingsController::SGRazdCellClick(int)
 {
     ZapolnSGPodRazd();
 }
 
-void TForm1::ZapolnSGPodRazd()
+void SettingsController::ZapolnSGPodRazd()
 {
-    SettingsPage* page = Rct_Nastrojki;
+    SettingsPage* page = m_page;
     if (page->razdModel->rowCount() == 0) {
         page->podRazdModel->clear();
         layOutList(page->SGPodRazd, page->podRazdModel);
@@ -98,7 +103,7 @@ void TForm1::ZapolnSGPodRazd()
     if (!kind)
         return;
     try {
-        ObnovitTabl(page->podRazdModel, store::sectionTable(kind->name));
+        page->podRazdModel->setRows(store::selectRows(m_base, store::sectionTable(kind->name)));
     } catch (...) {
         // A kind whose section table cannot be read shows no sections.
         page->podRazdModel->clear();
@@ -106,12 +111,12 @@ void TForm1::ZapolnSGPodRazd()
     layOutList(page->SGPodRazd, page->podRazdModel);
 }
 
-void TForm1::Button8Click()
+void SettingsController::Button8Click()
 {
-    QLineEdit* edit = Rct_Nastrojki->EditRazdDob;
+    QLineEdit* edit = m_page->EditRazdDob;
     const QString refusal = menu::addKind(m_base, edit->text());
     if (!refusal.isEmpty()) {
-        m_panels->Rct_SoobPokaz(refusal);
+        m_panels.Rct_SoobPokaz(refusal);
         return;
     }
     m_state.izmenSet = true;
@@ -121,13 +126,13 @@ void TForm1::Button8Click()
     edit->setFocus();
 }
 
-void TForm1::Button7Click()
+void SettingsController::Button7Click()
 {
-    QLineEdit* edit = Rct_Nastrojki->EditPodRazdDob;
+    QLineEdit* edit = m_page->EditPodRazdDob;
     const std::optional<menu::Kind> kind = selectedKind();
     const QString refusal = menu::addSection(m_base, kind ? kind->id : 0, edit->text());
     if (!refusal.isEmpty()) {
-        m_panels->Rct_SoobPokaz(refusal);
+        m_panels.Rct_SoobPokaz(refusal);
         return;
     }
     m_state.izmenSet = true;
@@ -136,33 +141,33 @@ void TForm1::Button7Click()
     edit->setFocus();
 }
 
-void TForm1::MenuItem8Click()
+void SettingsController::MenuItem8Click()
 {
     openKindDialog(menu::NameMode::Rename);
 }
 
-void TForm1::MenuItem10Click()
+void SettingsController::MenuItem10Click()
 {
     openKindDialog(menu::NameMode::Copy);
 }
 
-void TForm1::openKindDialog(menu::NameMode mode)
+void SettingsController::openKindDialog(menu::NameMode mode)
 {
     const std::optional<menu::Kind> kind = selectedKind();
     if (!kind)
         return;
     const QString title = mode == menu::NameMode::Rename ? QStringLiteral("Новое название раздела")
                                                          : QStringLiteral("Копировать раздел под именем ...");
-    m_panels->Rct_DobBludo->open(title, kind->name, [this, id = kind->id, mode](const QString& text) {
+    m_panels.Rct_DobBludo->open(title, kind->name, [this, id = kind->id, mode](const QString& text) {
         return RenameRazd(id, text, mode);
     });
 }
 
-QString TForm1::RenameRazd(qint64 kindId, const QString& newName, menu::NameMode mode)
+QString SettingsController::RenameRazd(qint64 kindId, const QString& newName, menu::NameMode mode)
 {
     QString refusal;
     {
-        const BusyScope busy(*m_panels);
+        const BusyScope busy(m_panels);
         refusal = menu::RenameRazd(m_base, kindId, newName, mode);
     }
     if (!refusal.isEmpty())
@@ -172,29 +177,29 @@ QString TForm1::RenameRazd(qint64 kindId, const QString& newName, menu::NameMode
     return QString();
 }
 
-void TForm1::MenuItem1Click()
+void SettingsController::MenuItem1Click()
 {
     const std::optional<menu::Kind> kind = selectedKind();
     if (!kind)
         return;
-    if (m_panels->Dial(QStringLiteral("Удалить вид меню ") + QLatin1Char('\n') + kind->name + QLatin1Char('?')) != yes)
+    if (m_panels.Dial(QStringLiteral("Удалить вид меню ") + QLatin1Char('\n') + kind->name + QLatin1Char('?')) != yes)
         return;
     menu::deleteKind(m_base, kind->id);
     m_state.izmenSet = true;
     loadKindsList();
 }
 
-void TForm1::MenuItem9Click()
+void SettingsController::MenuItem9Click()
 {
     const std::optional<menu::Kind> kind = selectedKind();
     const std::optional<menu::Section> section = selectedSection();
     if (!kind || !section)
         return;
-    m_panels->Rct_DobBludo->open(QStringLiteral("Новое название подраздела"), section->name,
+    m_panels.Rct_DobBludo->open(QStringLiteral("Новое название подраздела"), section->name,
                        [this, kindId = kind->id, sectionId = section->id](const QString& text) {
                            QString refusal;
                            {
-                               const BusyScope busy(*m_panels);
+                               const BusyScope busy(m_panels);
                                refusal = menu::renameSection(m_base, kindId, sectionId, text);
                            }
                            if (refusal.isEmpty())
@@ -203,7 +208,7 @@ void TForm1::MenuItem9Click()
                        });
 }
 
-void TForm1::MenuItem11Click()
+void SettingsController::MenuItem11Click()
 {
     const std::optional<menu::Kind> kind = selectedKind();
     const std::optional<menu::Section> section = selectedSection();
@@ -213,7 +218,7 @@ void TForm1::MenuItem11Click()
     QStringList targets;
     for (const menu::Kind& target : kinds)
         targets << target.name;
-    m_panels->Rct_DobBludo->openWithTargets(
+    m_panels.Rct_DobBludo->openWithTargets(
         QStringLiteral("Копировать подраздел в раздел ..."), targets,
         [this, kinds, kindId = kind->id, sectionId = section->id](const QString& targetName) {
             const auto target = std::find_if(kinds.begin(), kinds.end(),
@@ -221,7 +226,7 @@ void TForm1::MenuItem11Click()
             const qint64 targetId = target == kinds.end() ? 0 : target->id;
             QString refusal;
             {
-                const BusyScope busy(*m_panels);
+                const BusyScope busy(m_panels);
                 refusal = menu::copySection(m_base, kindId, sectionId, targetId);
             }
             if (refusal.isEmpty())
@@ -230,19 +235,19 @@ void TForm1::MenuItem11Click()
         });
 }
 
-void TForm1::sectionsChanged(qint64 kindId)
+void SettingsController::sectionsChanged(qint64 kindId)
 {
     m_state.izmenSet = true;
     loadKindsList(kindId);
 }
 
-void TForm1::MenuItem2Click()
+void SettingsController::MenuItem2Click()
 {
     const std::optional<menu::Kind> kind = selectedKind();
     const std::optional<menu::Section> section = selectedSection();
     if (!kind || !section)
         return;
-    if (m_panels->Dial(QStringLiteral("Удалить раздел меню ") + QLatin1Char('\n') + section->name + QLatin1Char('?')) != yes)
+    if (m_panels.Dial(QStringLiteral("Удалить раздел меню ") + QLatin1Char('\n') + section->name + QLatin1Char('?')) != yes)
         return;
     menu::deleteSection(m_base, kind->id, section->id);
     ZapolnSGPodRazd();

@@ -1,4 +1,7 @@
-#include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
+
+#include "app/AppState.h"
+#include "app/panels/Panels.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/LoadingFlag.h"
 #include "settings/SettingRows.h"
@@ -46,12 +49,12 @@ void enableDirections(const SortControls& sort)
 
 } // namespace
 
-store::SortOrder TForm1::Param_Sort(const QString& tbl) const
+store::SortOrder CanteenController::Param_Sort(const QString& tbl) const
 {
     const bool requisition = tbl == QLatin1String("Nakladnaya");
     if (!requisition && tbl != QLatin1String("Gram"))
         return {};
-    const SortControls sort = controls(Rct_stolovaya, requisition);
+    const SortControls sort = controls(m_page, requisition);
     const QString item = sort.list->currentText();
     if (sort.list->currentIndex() < 0)
         return {};
@@ -94,9 +97,9 @@ store::SortOrder TForm1::Param_Sort(const QString& tbl) const
     return {column, sort.descending->isChecked(), numeric};
 }
 
-void TForm1::restoreSort(int choiceRow, int directionRow, bool requisition)
+void CanteenController::restoreSort(int choiceRow, int directionRow, bool requisition)
 {
-    const SortControls sort = controls(Rct_stolovaya, requisition);
+    const SortControls sort = controls(m_page, requisition);
     const LoadingFlag loading(m_state.zagruz);
     showDirection(sort, settings::readSetting(m_base, directionRow, settings::SettingColumn::Set2));
     {
@@ -109,9 +112,9 @@ void TForm1::restoreSort(int choiceRow, int directionRow, bool requisition)
     enableDirections(sort);
 }
 
-void TForm1::ComboBSortNaklChange()
+void CanteenController::ComboBSortNaklChange()
 {
-    const SortControls sort = controls(Rct_stolovaya, true);
+    const SortControls sort = controls(m_page, true);
     if (sort.list->currentIndex() < 0)
         return;
     enableDirections(sort);
@@ -120,9 +123,9 @@ void TForm1::ComboBSortNaklChange()
     loadRequisitionGrid();
 }
 
-void TForm1::ComboBSortGramChange()
+void CanteenController::ComboBSortGramChange()
 {
-    const SortControls sort = controls(Rct_stolovaya, false);
+    const SortControls sort = controls(m_page, false);
     if (m_state.zagruz || sort.list->currentIndex() < 0)
         return;
     enableDirections(sort);
@@ -131,7 +134,7 @@ void TForm1::ComboBSortGramChange()
     loadWeightGrid();
 }
 
-void TForm1::RBSortChange(int row, const QString& direction, bool checked)
+void CanteenController::RBSortChange(int row, const QString& direction, bool checked)
 {
     // Each switch of direction unchecks one button and checks the other: act once.
     if (m_state.zagruz || !checked)
