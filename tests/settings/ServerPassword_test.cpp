@@ -70,9 +70,10 @@ TEST_F(ServerPassword, ValuesThatCannotBeDecryptedReadEmpty)
 {
     setServerPassword(base(), QStringLiteral("secret"));
     const QString sealed = stored();
+    // A character inside the text: one near the end may only hold base64 padding bits.
     QString tampered = sealed;
-    tampered[tampered.size() - 3] =
-        tampered[tampered.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    const qsizetype inside = QStringLiteral("enc1:").size() + 10;
+    tampered[inside] = tampered[inside] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     for (const QString& value :
          {tampered, QStringLiteral("enc1:"), QStringLiteral("enc1:%%%"), QStringLiteral("enc1:AAAA")}) {
         storeRaw(value);
