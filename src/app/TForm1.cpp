@@ -4,6 +4,7 @@
 #include "app/canteen/CanteenPage.h"
 #include "app/days/DaysController.h"
 #include "app/panels/Panels.h"
+#include "app/publishing/PublishingController.h"
 #include "app/settings/SettingsController.h"
 #include "app/settings/SettingsPage.h"
 #include "app/tabs/TabButton.h"
@@ -74,6 +75,11 @@ void TForm1::buildControllers()
     m_canteen = new CanteenController(m_base, m_state, *m_panels, Rct_stolovaya, this);
     m_settings = new SettingsController(m_base, m_state, *m_panels, Rct_Nastrojki, m_deployment.url);
     m_days = new DaysController(m_base, m_state, *m_panels, Rct_stolovaya, this);
+    // The window owns it; it needs nothing of the window but these.
+    new PublishingController(m_base, m_state, *m_panels, Rct_stolovaya->DateEdit1, Rct_stolovaya->SB(6),
+                             Rct_stolovaya->SB(7),
+                             [this](const QString& code, const QString& kind) { m_canteen->runRecalculation(code, kind); },
+                             this);
 }
 
 void TForm1::connectControls()

@@ -97,6 +97,9 @@ QWidget* SettingsPage::buildServerGroup()
 {
     GroupBox4 = new QGroupBox(this);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    // The menu server's protocol has no encryption; the user should know before filling it in.
+    GroupBox4->setToolTip(QStringLiteral("Обмен с сервером меню идёт открытым текстом, без шифрования: "
+                                         "логин, пароль и меню видны в сети."));
     EditSet3 = textField(QStringLiteral("EditSet3"), GroupBox4);
     EditSet4 = textField(QStringLiteral("EditSet4"), GroupBox4);
     EditSet5 = textField(QStringLiteral("EditSet5"), GroupBox4);
