@@ -32,8 +32,9 @@ protected:
     void dismiss() { form->panels().Rct_soob->ButtonSoob->click(); }
     CanteenPage& page() { return *form->Rct_stolovaya; }
 
-    LoopbackServer server;
+    // The folder makes the application, which the server's socket needs first.
     DemoFolder work;
+    LoopbackServer server;
     QString organisation;
     std::unique_ptr<TForm1> form;
 };

@@ -54,7 +54,7 @@ bool PublishingController::serverInUse()
 
 bool PublishingController::confirmed(const QString& question)
 {
-    return m_panels.Dial(question + QLatin1Char('\r') + dateText() + QLatin1Char('?')) == QLatin1String("Да");
+    return m_panels.Dial(question + QLatin1Char('\r') + dateText() + QLatin1Char('?')) == QStringLiteral("Да");
 }
 
 QString PublishingController::dateText() const
