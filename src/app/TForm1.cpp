@@ -3,6 +3,8 @@
 #include "app/canteen/CanteenController.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/days/DaysController.h"
+#include "app/documents/DocumentsController.h"
+#include "app/grids/GridModel.h"
 #include "app/panels/Panels.h"
 #include "app/publishing/PublishingController.h"
 #include "app/settings/SettingsController.h"
@@ -80,6 +82,20 @@ void TForm1::buildControllers()
                              Rct_stolovaya->SB(7),
                              [this](const QString& code, const QString& kind) { m_canteen->runRecalculation(code, kind); },
                              this);
+    CanteenController* canteen = m_canteen;
+    auto* documents = new DocumentsController(
+        m_base, m_state, *m_panels, *Rct_stolovaya,
+        {[canteen](const QString& code, const QString& kind) { canteen->runRecalculation(code, kind); },
+         [canteen] {
+             canteen->loadRequisitionGrid();
+             QStringList ids;
+             for (int row = 0; row < canteen->naklModel()->rowCount(); ++row)
+                 ids << canteen->naklModel()->raw(row, 0);
+             return ids;
+         }},
+        this);
+    connect(canteen, &CanteenController::printItemsChanged, documents,
+            [canteen, documents] { documents->setPrintItems(canteen->printItems()); });
 }
 
 void TForm1::connectControls()

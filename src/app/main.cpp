@@ -2,6 +2,7 @@
 #include "app/RussianLocale.h"
 #include "app/SingleInstance.h"
 #include "app/TForm1.h"
+#include "app/print/WebEngineSetup.h"
 #include "settings/Deployment.h"
 #include "settings/WorkFolder.h"
 #include "store/Error.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     if (!instance.isFirst())
         return 0;
 
+    prepareWebEngine();
     QApplication app(argc, argv);
     installRussian(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/stolovaya.png")));

@@ -20,6 +20,8 @@ inline const QString totals = QStringLiteral("000101");
 inline const QString dishPrices = QStringLiteral("010000");
 // Prices with mark-up, dish prices and sums: after a kind's mark-up is removed.
 inline const QString markup = QStringLiteral("110010");
+// Dish prices, quantities and sums, then the requisition: before the day's documents.
+inline const QString documents = QStringLiteral("010101");
 } // namespace recalculation
 
 // Receives each wait-panel text before the step it names; the window shows it and repaints.
