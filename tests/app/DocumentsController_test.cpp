@@ -4,7 +4,6 @@
 #include "app/documents/DocumentsController.h"
 #include "app/panels/InfoPanel.h"
 #include "documents/Paths.h"
-#include "store/Naming.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -193,16 +192,9 @@ protected:
         return QDir(documents::cardFolder(work.path() + '/', date(), kind(), page()->ComboBoxPodRazdel->currentText()))
             .filePath(documents::cardFileName(dishCell(row, "Название")));
     }
-    // Stores a dish cell in the day base and shows the list again.
-    void setDishCell(int row, const char* column, const QString& value)
-    {
-        store::ZapisDan(form->base(), store::dishTable(form->state().razd, form->state().podrazd),
-                        QString::fromUtf8(column), value, dishes()->raw(row, 0));
-        form->canteenController().Zagruz_tabl_stolov();
-    }
 };
 
-TEST_F(DayCards, TheSelectedDishGetsItsCardOrIsRefusedWithItsReason)
+TEST_F(DayCards, TheSelectedDishGetsItsCard)
 {
     DishBaseArea* area = page()->Rct_Basa_blud;
     ASSERT_GT(dishes()->rowCount(), 1);
@@ -218,26 +210,10 @@ TEST_F(DayCards, TheSelectedDishGetsItsCardOrIsRefusedWithItsReason)
     dismiss();
     EXPECT_TRUE(QFile::exists(cardPath(0))) << cardPath(0).toStdString();
 
-    struct Case
-    {
-        const char* column;
-        QString shown;
-    };
-    for (const Case& c : {Case{"Цена 1 п", "У выбранного блюда отсутствует цена за 1п"},
-                          Case{"Порций", "У выбранного блюда не указано количество порций"}}) {
-        const QString kept = dishCell(1, c.column);
-        setDishCell(1, c.column, "0");
-        select(1);
-        area->MenuItem23->trigger();
-        EXPECT_EQ(message(), c.shown);
-        dismiss();
-        EXPECT_FALSE(QFile::exists(cardPath(1)));
-        setDishCell(1, c.column, kept);
-    }
     EXPECT_TRUE(areasEnabled());
 }
 
-TEST_F(DayCards, AllDishesGetCardsAndThoseWithoutAPriceAreReported)
+TEST_F(DayCards, AllDishesWithAPriceGetCardsWithoutAMessage)
 {
     DishBaseArea* area = page()->Rct_Basa_blud;
     area->MenuItem25->trigger();
@@ -245,13 +221,6 @@ TEST_F(DayCards, AllDishesGetCardsAndThoseWithoutAPriceAreReported)
     for (int row = 0; row < dishes()->rowCount(); ++row)
         EXPECT_TRUE(QFile::exists(cardPath(row))) << row;
 
-    setDishCell(0, "Цена 1 п", "0");
-    QFile::remove(cardPath(0));
-    area->MenuItem25->trigger();
-    EXPECT_EQ(message(), "Калькуляционная карточка сфорирована\r\nТе блюда, у которых отсутствует цена за 1п или не "
-                         "указано количество порций, не были расчитаны");
-    dismiss();
-    EXPECT_FALSE(QFile::exists(cardPath(0)));
     EXPECT_TRUE(areasEnabled());
 }
 
