@@ -64,6 +64,7 @@ QString addKind(store::Base& base, const QString& name)
     store::Transaction transaction(base);
     store::KopirTabl(base, store::sectionTable(name), QStringLiteral("PodRazdel_obr"));
     DobRazd(base, name);
+    markStructureChanged(base);
     transaction.commit();
     return QString();
 }
@@ -99,6 +100,7 @@ QString RenameRazd(store::Base& base, qint64 kindId, const QString& newName, Nam
         settings::copySignatures(base, kindId, copy);
         copyRequisitionValues(base, kindId, copy);
     }
+    markStructureChanged(base);
     transaction.commit();
     return QString();
 }
@@ -122,6 +124,7 @@ void deleteKind(store::Base& base, qint64 kindId)
     for (const QString& prefix : store::kindColumnPrefixes())
         columns << prefix + id;
     store::dropColumns(base, requisition, columns);
+    markStructureChanged(base);
     transaction.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "menu/MenuStructure.h"
 
+#include "settings/SettingRows.h"
 #include "store/Base.h"
 #include "store/Error.h"
 #include "store/Naming.h"
@@ -103,6 +104,11 @@ void dropIfExists(store::Base& base, const QString& table)
 {
     if (store::tableExists(base, table))
         store::DelTbl(base, table);
+}
+
+void markStructureChanged(store::Base& base)
+{
+    settings::setSwitch(base, settings::set1::recalculationPending, true);
 }
 
 } // namespace menu

@@ -57,5 +57,8 @@ QStringList sectionTables(const QString& kindName, const QStringList& sections);
 bool anyTableExists(store::Base& base, const QStringList& tables);
 // Drops the table when it is there: deleting must also clear away a half-broken kind.
 void dropIfExists(store::Base& base, const QString& table);
+// Marks the base for the full recalculation, within the change's own transaction: a crash
+// before that recalculation then still has it run at the next start.
+void markStructureChanged(store::Base& base);
 
 } // namespace menu

@@ -57,6 +57,7 @@ QString addSection(store::Base& base, qint64 kindId, const QString& name)
     store::KopirTabl(base, store::dishTable(kind->name, name), QStringLiteral("BS_obr"));
     store::KopirTabl(base, store::weightTable(kind->name, name), QStringLiteral("GB_obr"));
     insertSectionRow(base, kind->name, name);
+    markStructureChanged(base);
     transaction.commit();
     return QString();
 }
@@ -77,6 +78,7 @@ QString renameSection(store::Base& base, qint64 kindId, qint64 sectionId, const 
     store::DelTbl(base, store::weightTable(kind.name, section.name));
     store::ZapisDan(base, store::sectionTable(kind.name), QStringLiteral("Раздел меню"), newName,
                     QString::number(sectionId));
+    markStructureChanged(base);
     transaction.commit();
     return QString();
 }
@@ -97,6 +99,7 @@ QString copySection(store::Base& base, qint64 kindId, qint64 sectionId, qint64 t
     store::KopirTabl(base, store::weightTable(target->name, section.name),
                      store::weightTable(kind.name, section.name));
     insertSectionRow(base, target->name, section.name);
+    markStructureChanged(base);
     transaction.commit();
     return QString();
 }
@@ -109,6 +112,7 @@ void deleteSection(store::Base& base, qint64 kindId, qint64 sectionId)
     store::DelStrokTable(base, store::sectionTable(kind.name), QString::number(sectionId));
     dropIfExists(base, store::weightTable(kind.name, section.name));
     dropIfExists(base, store::dishTable(kind.name, section.name));
+    markStructureChanged(base);
     transaction.commit();
 }
 

@@ -10,6 +10,7 @@
 #include "store/TableOps.h"
 #include "support/TempBase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace menu;
@@ -317,6 +318,36 @@ TEST_F(Kinds, AFailureMidCascadeLeavesTheBaseAsItWas)
     // And the base goes on working.
     EXPECT_EQ(RenameRazd(base(), l.kind, "Ужин", NameMode::Copy), "");
     expectSound();
+}
+
+// The recalculation that follows a structure change may never run (the program is killed
+// first): the base itself must remember it.
+TEST_F(Kinds, EveryStructureChangeMarksTheBaseForRecalculation)
+{
+    const Lunch l = seedLunch();
+    const qint64 supper = add("Ужин");
+    const auto pending = [this] { return SchitDan(base(), "set_1", "Setting", "1", 0); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"add kind", [&] { EXPECT_EQ(addKind(base(), "Полдник"), ""); }},
+        {"rename kind", [&] { EXPECT_EQ(RenameRazd(base(), supper, "Ужин поздний", NameMode::Rename), ""); }},
+        {"copy kind", [&] { EXPECT_EQ(RenameRazd(base(), l.kind, "Обед 2", NameMode::Copy), ""); }},
+        {"add section", [&] { EXPECT_EQ(addSection(base(), supper, "Салаты"), ""); }},
+        {"rename section", [&] { EXPECT_EQ(renameSection(base(), l.kind, l.hot, "Второе"), ""); }},
+        {"copy section", [&] { EXPECT_EQ(copySection(base(), l.kind, l.soups, supper), ""); }},
+        {"delete section", [&] { deleteSection(base(), l.kind, l.soups); }},
+        {"delete kind", [&] { deleteKind(base(), supper); }},
+    };
+    for (const auto& [name, change] : changes) {
+        store::ZapisDan(base(), "Setting", "set_1", "0", "1");
+        change();
+        EXPECT_EQ(pending(), "1") << name;
+    }
+    expectSound();
+
+    // A refused change marks nothing.
+    store::ZapisDan(base(), "Setting", "set_1", "0", "1");
+    EXPECT_EQ(addKind(base(), "Обед"), taken);
+    EXPECT_EQ(pending(), "0");
 }
 
 TEST_F(Kinds, LongestNamesWorkThroughEveryOperation)
