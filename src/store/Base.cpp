@@ -1,6 +1,7 @@
 #include "store/Base.h"
 
 #include "store/Error.h"
+#include "store/OpenHandle.h"
 
 #include <QFileInfo>
 #include <sqlcipher/sqlite3.h>
@@ -19,10 +20,11 @@ Base::~Base()
     close();
 }
 
-void Base::pointAt(const QString& path)
+void Base::pointAt(const QString& path, bool readOnly)
 {
     close();
     m_path = path;
+    m_readOnly = readOnly;
 }
 
 void Base::close()
@@ -67,33 +69,32 @@ void Base::open(bool create)
     if (m_path.isEmpty())
         throw EngineError(QStringLiteral("База данных не выбрана"));
     if (!create && !QFileInfo(m_path).isFile())
-        throw EngineError(QStringLiteral("Не найден файл базы данных %1").arg(m_path));
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, flags, nullptr);
-    // 4 KiB pages: whole-table recalculations read and write a quarter of the pages. Set as
-    // the default before keying, so bases attached to this connection use it too.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA cipher_default_page_size = 4096", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        const QByteArray key = m_password.toUtf8();
-        rc = sqlite3_key(db, key.constData(), key.size());
+        throw EngineError(QStringLiteral("Не найден файл базы данных %1").arg(m_path), SQLITE_CANTOPEN);
+    if (create) {
+        // Creating the file is the one open that may make it; the key then sets its cipher.
+        sqlite3* made = nullptr;
+        const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &made,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_close_v2(made);
+        if (rc != SQLITE_OK)
+            throw EngineError(QStringLiteral("Не удалось создать файл базы данных %1").arg(m_path));
     }
-    // The key is only tried at the first read: read the schema now so a wrong password
-    // or a file that is not a base is reported here, with the file's name.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    const Access access = !m_readOnly ? Access::readWrite
+                          : writablePlace(m_path) ? Access::readOnly
+                                                  : Access::immutable;
+    sqlite3* db = nullptr;
+    QString message;
+    const int rc = openKeyed(m_path, m_password, access, &db, &message);
     if (rc != SQLITE_OK) {
-        const QString reason = rc == SQLITE_NOTADB
-                                   ? QStringLiteral("неверный пароль базы или файл не является базой")
-                                   : QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close_v2(db);
-        throw EngineError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(m_path, reason));
+        const QString reason =
+            rc == SQLITE_NOTADB ? QStringLiteral("неверный пароль базы или файл не является базой") : message;
+        throw EngineError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(m_path, reason), rc);
     }
     sqlite3_busy_timeout(db, 1000);
     // Single-cell writes come one by one from the window: a write-ahead log keeps each
     // commit cheap and still never leaves a half-written base after a crash.
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (!m_readOnly)
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     m_db = db;
     if (m_openHook)
         m_openHook(m_db);
@@ -104,8 +105,8 @@ sqlite3_stmt* Base::compile(const QString& sql)
     sqlite3* db = handle();
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, utf8.constData(), utf8.size(), &stmt, nullptr) != SQLITE_OK)
-        throw EngineError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (const int rc = sqlite3_prepare_v2(db, utf8.constData(), utf8.size(), &stmt, nullptr))
+        throw EngineError(QString::fromUtf8(sqlite3_errmsg(db)), rc);
     return stmt;
 }
 
@@ -133,11 +134,22 @@ void Base::exec(const QString& sql)
 {
     sqlite3* db = handle();
     char* error = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error)) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        throw EngineError(message);
+        throw EngineError(message, rc);
     }
+}
+
+bool Base::canWrite()
+{
+    sqlite3* db = handle();
+    if (m_readOnly || sqlite3_db_readonly(db, "main") == 1)
+        return false;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return true;
 }
 
 qint64 Base::lastInsertId()

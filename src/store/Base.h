@@ -21,9 +21,11 @@ public:
     Base(const Base&) = delete;
     Base& operator=(const Base&) = delete;
 
-    // Closes the connection; the next statement opens `path`.
-    void pointAt(const QString& path);
+    // Closes the connection; the next statement opens `path`. A read-only base is read
+    // where it lies and every write to it fails.
+    void pointAt(const QString& path, bool readOnly = false);
     QString path() const { return m_path; }
+    bool readOnly() const { return m_readOnly; }
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
@@ -46,6 +48,10 @@ public:
     // Forgets cached statements (after schema changes that drop tables they use).
     void clearCache();
 
+    // Whether a write could start now: false for a base another program is writing, or
+    // one the engine could only open for reading.
+    bool canWrite();
+
     sqlite3* handle();
     qint64 lastInsertId();
     int changes();
@@ -56,6 +62,7 @@ private:
 
     QString m_password;
     QString m_path;
+    bool m_readOnly = false;
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_cache;
     std::function<void(sqlite3*)> m_openHook;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 // Where the bases lie under the work folder.
@@ -16,5 +17,10 @@ QString dayFolder(const QString& workFolder, const QString& date);
 
 // 1 if a file (not a folder) exists at the work folder followed by `nam`, else 0.
 int SusFil(const QString& workFolder, const QString& nam);
+
+// The dates of the day folders under "base" (any folder named by a date), oldest first.
+QList<QDate> dayFolderDates(const QString& workFolder);
+// The newest date whose day base file exists, or an invalid date.
+QDate newestDayBase(const QString& workFolder);
 
 } // namespace store

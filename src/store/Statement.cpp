@@ -48,7 +48,7 @@ bool Statement::next()
         return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_stmt);
-    throw EngineError(message);
+    throw EngineError(message, rc);
 }
 
 void Statement::run()
