@@ -1,12 +1,10 @@
 #include "app/CommonBase.h"
 
-#include "store/Base.h"
+#include "store/BaseCreation.h"
 #include "store/Error.h"
 #include "store/Files.h"
-#include "store/Schema.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 void createCommonBaseIfMissing(const QString& workFolder, const QString& password)
@@ -16,12 +14,5 @@ void createCommonBaseIfMissing(const QString& workFolder, const QString& passwor
         return;
     if (!QDir(workFolder).mkpath(QStringLiteral("base")))
         throw EngineError(QStringLiteral("Не удалось создать папку %1").arg(QFileInfo(path).absolutePath()));
-    try {
-        store::Base base(password);
-        base.createFile(path);
-        store::createSchema(base);
-    } catch (const EngineError&) {
-        QFile::remove(path);
-        throw;
-    }
+    store::createBase(path, password);
 }

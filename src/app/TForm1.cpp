@@ -10,6 +10,8 @@
 #include "app/settings/SettingsController.h"
 #include "app/settings/SettingsPage.h"
 #include "app/tabs/TabButton.h"
+#include "store/BaseMessages.h"
+#include "store/Error.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -74,6 +76,7 @@ void TForm1::buildControllers()
 {
     // The panels float over the working areas, outside the layout.
     m_panels = new Panels(this, {Rct_Osn_menu, Rct_stolovaya, Rct_Nastrojki});
+    m_panels->setErrorText([this](const EngineError& error) { return errorText(error); });
     m_canteen = new CanteenController(m_base, m_state, *m_panels, Rct_stolovaya, this);
     m_settings = new SettingsController(m_base, m_state, *m_panels, Rct_Nastrojki, m_deployment.url);
     m_days = new DaysController(m_base, m_state, *m_panels, Rct_stolovaya, this);
@@ -120,6 +123,12 @@ void TForm1::centreOnScreen()
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+}
+
+QString TForm1::errorText(const EngineError& error) const
+{
+    return store::engineErrorText(error.code(), m_base.path(), error.text(),
+                                  m_base.readOnly() ? m_readOnlyCondition : store::BaseCondition::readOnly);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -4,12 +4,14 @@
 #include "app/panels/Panels.h"
 #include "settings/Deployment.h"
 #include "store/Base.h"
+#include "store/BaseCheck.h"
 
 #include <QWidget>
 
 class CanteenController;
 class CanteenPage;
 class DaysController;
+class EngineError;
 class LogoLabel;
 class QTimer;
 class SettingsController;
@@ -74,10 +76,22 @@ private:
     void connectControls();
     void centreOnScreen();
     void FormCreate();
+    // Opens the common base at start, making it on a first start; a missing or unusable
+    // one is asked about once the window shows.
+    void openCommonBaseAtStart();
+    void askAboutCommonBase(const store::BaseCheck& check);
+    void offerInsteadOfDamaged(const store::BaseCheck& check);
+    // The first start of a day keeps a copy of the common base.
+    void keepDailyBackup();
     QString openBase();
+    // Points the connection at a base, for reading only when it cannot be written; returns
+    // the error text when it does not open.
+    QString openForWork(const QString& path);
     void loadSettings(bool opened);
     // A slot running a method of the window through the panels' guard.
     auto guardedSlot(void (TForm1::*method)()) { return m_panels->slot(this, method); }
+    // An engine failure in the user's words, naming the base; the engine's text below.
+    QString errorText(const EngineError& error) const;
 
     Deployment m_deployment;
     store::Base m_base;
@@ -86,4 +100,6 @@ private:
     CanteenController* m_canteen = nullptr;
     SettingsController* m_settings = nullptr;
     DaysController* m_days = nullptr;
+    // Why the open base is read only (usable when it is not).
+    store::BaseCondition m_readOnlyCondition = store::BaseCondition::usable;
 };

@@ -3,15 +3,19 @@
 #include "app/canteen/CanteenPage.h"
 #include "app/canteen/DishBaseArea.h"
 #include "app/canteen/RequisitionArea.h"
+#include "app/panels/Panels.h"
 #include "app/settings/SettingsPage.h"
 #include "calc/Recalculation.h"
 #include "settings/LoadedSettings.h"
+#include "store/BaseMessages.h"
 #include "store/Error.h"
+#include "store/OpenHandle.h"
 #include "store/Files.h"
 #include "store/Naming.h"
 #include "store/TableOps.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +41,7 @@ void TForm1::FormCreate()
         m_state.mas_blud_peretask[3][c] = QString(QLatin1Char(numberFlags[c]));
     }
 
-    NachUsl(QString());
+    openCommonBaseAtStart();
 }
 
 QString TForm1::openBase()
@@ -46,7 +50,7 @@ QString TForm1::openBase()
         m_base.handle();
         return QString();
     } catch (const EngineError& error) {
-        return error.text();
+        return errorText(error);
     }
 }
 
@@ -56,8 +60,7 @@ void TForm1::NachUsl(const QString& dat)
                                                           : QStringLiteral("РЕДАКТИРОВАНИЕ\nДНЯ"));
     // A recalculation pending for the base being left must not run on the next one.
     Timer2->stop();
-    m_base.pointAt(store::basePath(m_state.adr, dat));
-    const QString openError = openBase();
+    const QString openError = openForWork(store::basePath(m_state.adr, dat));
     loadSettings(openError.isEmpty());
     m_canteen->resetCanteenPage();
 
@@ -73,10 +76,32 @@ void TForm1::NachUsl(const QString& dat)
     }
     m_canteen->ZapolnComboBoxRazdel();
 
+    if (m_base.readOnly()) {
+        // Told once per opening: the data show, but nothing can be saved, not even the
+        // recalculation the base asks for.
+        m_panels->Rct_SoobPokaz(store::readOnlyNotice(m_readOnlyCondition, m_base.path()));
+        return;
+    }
     if (m_state.settings.recalculationPending) {
         m_panels->FormEnable(false);
         Timer2->start();
     }
+}
+
+QString TForm1::openForWork(const QString& path)
+{
+    // A base that cannot be written (a read-only file or folder, or another program
+    // writing) is opened for reading rather than failing at the first write.
+    const bool placeWritable = !QFileInfo::exists(path) || store::writablePlace(path);
+    m_readOnlyCondition = placeWritable ? store::BaseCondition::usable : store::BaseCondition::readOnly;
+    m_base.pointAt(path, !placeWritable);
+    QString openError = openBase();
+    if (openError.isEmpty() && !m_base.readOnly() && !m_base.canWrite()) {
+        m_readOnlyCondition = store::BaseCondition::locked;
+        m_base.pointAt(path, true);
+        openError = openBase();
+    }
+    return openError;
 }
 
 void TForm1::loadSettings(bool opened)

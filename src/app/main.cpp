@@ -1,11 +1,9 @@
-#include "app/CommonBase.h"
 #include "app/RussianLocale.h"
 #include "app/SingleInstance.h"
 #include "app/TForm1.h"
 #include "app/print/WebEngineSetup.h"
 #include "settings/Deployment.h"
 #include "settings/WorkFolder.h"
-#include "store/Error.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,16 +53,7 @@ int main(int argc, char* argv[])
     QDir::setCurrent(workFolder);
 
     const Deployment deployment = Deployment::load();
-    QString creationError;
-    try {
-        createCommonBaseIfMissing(workFolder, deployment.password);
-    } catch (const EngineError& error) {
-        creationError = error.text();
-    }
-
     TForm1 form(deployment, workFolder);
-    if (!creationError.isEmpty())
-        form.panels().Rct_SoobPokaz(creationError);
     form.show();
     return app.exec();
 }

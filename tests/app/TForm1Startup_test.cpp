@@ -81,6 +81,7 @@ TEST(TForm1Startup, EntersAndLeavesDayMode)
     CanteenPage* page = form.Rct_stolovaya;
     form.show();
     ASSERT_TRUE(page->isVisible());
+    ASSERT_FALSE(form.panels().Rct_soob->isVisible()) << form.panels().Rct_soob->LabelSoob->text().toStdString();
 
     page->SB(3)->click();
     EXPECT_EQ(page->LabelStatRedakt->text(), "РЕДАКТИРОВАНИЕ\nДНЯ");

@@ -104,7 +104,7 @@ void Panels::guarded(const std::function<void()>& action)
     try {
         action();
     } catch (const EngineError& error) {
-        showError(error.text());
+        showError(m_describe ? m_describe(error) : error.text());
     } catch (const std::exception& error) {
         showError(QString::fromLocal8Bit(error.what()));
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class DialogPanel;
+class EngineError;
 class InfoPanel;
 class NameDialog;
 class QuestionPanel;
@@ -49,6 +50,8 @@ public:
     // Whether a floating panel of that name exists and is shown.
     bool panelVisible(const QString& name) const;
 
+    // Turns an engine failure into the text of the error box (the engine's text when unset).
+    void setErrorText(std::function<QString(const EngineError&)> describe) { m_describe = std::move(describe); }
     // Runs a handler. An unexpected error ends it: the wait panel is hidden, the areas
     // released and the error box shows the engine's text.
     void guarded(const std::function<void()>& action);
@@ -71,4 +74,5 @@ private:
     QList<QWidget*> m_areas;
     QuestionPanel* m_questionPanel;
     Questions* m_questions;
+    std::function<QString(const EngineError&)> m_describe;
 };
