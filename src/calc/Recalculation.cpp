@@ -92,7 +92,11 @@ void PereschetBas(store::Base& base, const QString& ur, const QString& konkret_r
             RaschetZatrebovanoSumm(base, razd, currentId);
     }
 
-    store::ZapisDan(base, QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("0"), QStringLiteral("1"));
+    // Only a recalculation of every kind through the totals repairs what a structure change
+    // left: a partial one clearing the mark would leave it stale for good after a crash.
+    const bool whole = konkret_razd.isEmpty() && stepOn(ur, 1) && stepOn(ur, 2) && stepOn(ur, 3) && stepOn(ur, 4);
+    if (whole)
+        store::ZapisDan(base, QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("0"), QStringLiteral("1"));
     transaction.commit();
 }
 

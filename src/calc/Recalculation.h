@@ -32,7 +32,8 @@ using RecalculationProgress = std::function<void(const QString&)>;
 // when it is "1": 1 prices with mark-up, 2 dish prices, 3 weights for several portions,
 // 4 total quantities and sums, 5 sums only (per section, in this order), 6 once at the end:
 // RaschetZatrebovanoSumm for the current kind `razd` (nothing when `razd` is empty or
-// unknown). At the end the pending flag (row 1 of set_1 in "Setting") becomes "0".
+// unknown). At the end of a whole recalculation (every kind, steps 1 to 4 on) the pending
+// flag (row 1 of set_1 in "Setting") becomes "0"; a partial one leaves it as it is.
 // One transaction: a failure throws EngineError and leaves the base, flag included, as it was.
 // The window reloads the requisition grid afterwards when position 6 was on.
 void PereschetBas(store::Base& base, const QString& ur, const QString& konkret_razd, const QString& razd,

@@ -32,6 +32,13 @@ inline void ensureApplication()
     new QApplication(argc, argv);
 }
 
+// A base as a session leaves it after a kind or section change and the recalculation that
+// follows: the change marks the base for recalculation, the recalculation clears the mark.
+inline void settleStructure(store::Base& base)
+{
+    store::ZapisDan(base, QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("0"), QStringLiteral("1"));
+}
+
 inline Deployment testDeployment()
 {
     return Deployment{QStringLiteral("test-secret"), QStringLiteral("Столовая (тест)"),
@@ -65,6 +72,7 @@ public:
         base.pointAt(basePath.isEmpty() ? commonBase() : basePath);
         for (const QString& name : names)
             menu::addKind(base, name);
+        settleStructure(base);
     }
 
     void addSection(const QString& kind, const QString& section, const QString& basePath = QString()) const
@@ -73,6 +81,7 @@ public:
         base.pointAt(basePath.isEmpty() ? commonBase() : basePath);
         menu::addSection(base, store::ShitId(base, QStringLiteral("Razdel"), QStringLiteral("Вид меню"), kind).toLongLong(),
                          section);
+        settleStructure(base);
     }
 
     void setSetting(int row, const QString& column, const QString& value,

@@ -42,6 +42,7 @@ protected:
             menu::addSection(base, 1, "Каши");
             menu::addSection(base, 1, "Напитки");
             menu::addSection(base, 2, "Супы");
+            settleStructure(base);
         }
         form = std::make_unique<TForm1>(testDeployment(), work.path());
         form->show();

@@ -48,6 +48,7 @@ protected:
         base.pointAt(work.commonBase());
         for (const QString& name : names)
             menu::addKind(base, name);
+        settleStructure(base);
     }
 
     QString takeMessage()

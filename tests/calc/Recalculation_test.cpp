@@ -120,25 +120,31 @@ TEST_F(Recalculation, eachCodePositionRunsItsOwnStep)
     {
         const char* code;
         std::set<std::string> changed;
+        const char* pending; // the flag afterwards: only a whole recalculation clears it
     };
     const std::vector<Case> cases = {
-        {"100000", {"markup"}},
-        {"010000", {"dishPrice"}},
-        {"001000", {"portions"}},
-        {"000100", {"quantity", "sum"}},
-        {"000010", {"sum"}},
-        {"000001", {"requested"}},
-        {"000000", {}},
-        {"0001x1", {"quantity", "sum", "requested"}},
-        {"11", {"markup", "dishPrice"}},
+        {"100000", {"markup"}, "1"},
+        {"010000", {"dishPrice"}, "1"},
+        {"001000", {"portions"}, "1"},
+        {"000100", {"quantity", "sum"}, "1"},
+        {"000010", {"sum"}, "1"},
+        {"000001", {"requested"}, "1"},
+        {"000000", {}, "1"},
+        {"0001x1", {"quantity", "sum", "requested"}, "1"},
+        {"11", {"markup", "dishPrice"}, "1"},
+        {"1111", {"markup", "dishPrice", "portions", "quantity", "sum"}, "0"},
     };
     for (const Case& c : cases) {
         markDerivedStale();
         put(base, QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("1"), QStringLiteral("1"));
         calc::PereschetBas(base, QString::fromUtf8(c.code), QString(), breakfast);
         EXPECT_EQ(changed(breakfast, drinks, breakfastId), c.changed) << "code " << c.code;
-        EXPECT_EQ(str(pendingFlag()), "0") << "code " << c.code;
+        EXPECT_EQ(str(pendingFlag()), c.pending) << "code " << c.code;
     }
+    // One kind only is no whole recalculation either.
+    put(base, QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("1"), QStringLiteral("1"));
+    calc::PereschetBas(base, QStringLiteral("111101"), breakfast, breakfast);
+    EXPECT_EQ(str(pendingFlag()), "1");
 }
 
 TEST_F(Recalculation, fullRecalculationComputesEveryDerivedColumn)
