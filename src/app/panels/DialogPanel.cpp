@@ -1,16 +1,23 @@
 #include "app/panels/DialogPanel.h"
 
+#include "app/panels/FittingText.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+const QSize panelSize(297, 148);
+const QSize labelSize(277, 77);
+}
+
 DialogPanel::DialogPanel(QWidget* parent)
-    : FloatingPanel(QStringLiteral("Rct_soobDlg"), QStringLiteral("Внимание!"), QSize(297, 148), parent)
+    : FloatingPanel(QStringLiteral("Rct_soobDlg"), QStringLiteral("Внимание!"), panelSize, parent)
 {
     LabelSoob1 = new QLabel(this);
     LabelSoob1->setObjectName(QStringLiteral("LabelSoob1"));
-    LabelSoob1->setFixedSize(277, 77);
+    LabelSoob1->setFixedSize(labelSize);
     LabelSoob1->setAlignment(Qt::AlignCenter);
     LabelSoob1->setWordWrap(true);
 
@@ -36,7 +43,7 @@ DialogPanel::DialogPanel(QWidget* parent)
 
 void DialogPanel::showQuestion(const QString& s)
 {
-    LabelSoob1->setText(s);
+    setFittingText(this, panelSize, LabelSoob1, labelSize, s);
     popUp();
     ButtonSoob1->setFocus();
 }

@@ -1,20 +1,24 @@
 #include "app/panels/InfoPanel.h"
 
+#include "app/panels/FittingText.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 constexpr std::mt19937::result_type captionSeed = 5489u;
-}
+const QSize panelSize(260, 148);
+const QSize labelSize(246, 73);
+} // namespace
 
 InfoPanel::InfoPanel(QWidget* parent)
-    : FloatingPanel(QStringLiteral("Rct_soob"), QStringLiteral("Информация"), QSize(260, 148), parent),
+    : FloatingPanel(QStringLiteral("Rct_soob"), QStringLiteral("Информация"), panelSize, parent),
       m_random(captionSeed)
 {
     LabelSoob = new QLabel(this);
     LabelSoob->setObjectName(QStringLiteral("LabelSoob"));
-    LabelSoob->setFixedSize(246, 73);
+    LabelSoob->setFixedSize(labelSize);
     LabelSoob->setAlignment(Qt::AlignCenter);
     LabelSoob->setWordWrap(true);
 
@@ -39,7 +43,7 @@ const QStringList& InfoPanel::captions()
 
 void InfoPanel::showMessage(const QString& s)
 {
-    LabelSoob->setText(s);
+    setFittingText(this, panelSize, LabelSoob, labelSize, s);
     std::uniform_int_distribution<int> draw(1, 6);
     ButtonSoob->setText(captions().at(draw(m_random) - 1));
     popUp();
