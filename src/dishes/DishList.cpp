@@ -25,8 +25,9 @@ QString nameCheck(store::Base& base, const QString& table, const QString& name)
 
 } // namespace
 
-QString addDish(store::Base& base, const QString& kind, const QString& section, const QString& name)
+QString addDish(store::Base& base, const QString& kind, const QString& section, const QString& typedName)
 {
+    const QString name = typedName.trimmed();
     const QString table = store::dishTable(kind, section);
     if (store::KolStrokTabl(base, table) >= maxDishesPerSection)
         return QStringLiteral("Количество блюд не может быть больше 120");
@@ -48,8 +49,9 @@ QString addDish(store::Base& base, const QString& kind, const QString& section, 
 }
 
 QString renameDish(store::Base& base, const QString& kind, const QString& section, const QString& dishId,
-                   const QString& name)
+                   const QString& typedName)
 {
+    const QString name = typedName.trimmed();
     const QString table = store::dishTable(kind, section);
     const QString refusal = nameCheck(base, table, name);
     if (!refusal.isEmpty())

@@ -15,6 +15,8 @@ namespace dishes {
 
 inline constexpr int maxDishesPerSection = 120;
 
+// Dish names are checked and stored without the spaces around them.
+
 // Appends a dish with the stored defaults (not chosen, all numbers "0", texts " ") and
 // its two weight columns holding "0" for every product.
 QString addDish(store::Base& base, const QString& kind, const QString& section, const QString& name);

@@ -74,8 +74,9 @@ void deleteEverywhere(store::Base& base, const QStringList& tables, const QStrin
 
 } // namespace
 
-QString DobPoduct(store::Base& base, const QString& name)
+QString DobPoduct(store::Base& base, const QString& typedName)
 {
+    const QString name = typedName.trimmed();
     if (name.isEmpty())
         return QStringLiteral("Поле материальные ценности не может быть пустым");
     store::Transaction transaction(base);

@@ -14,7 +14,7 @@ class Base;
 namespace dishes {
 
 // Appends the product with "0" in every number column (every kind's six requisition
-// columns and every dish weight column) and returns "" or the refusal to show. The id
+// columns and every dish weight column) and returns "" or the refusal to show. The name loses the spaces around it. The id
 // given by "Nakladnaya" is written into the other tables.
 QString DobPoduct(store::Base& base, const QString& name);
 

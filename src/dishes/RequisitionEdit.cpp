@@ -56,7 +56,9 @@ QString setRequisitionCell(store::Base& base, const QString& razd, const QString
     const bool price = column == store::priceColumn(id_rzd);
     const bool card = column == store::cardColumn(id_rzd);
     const bool markup = column == store::markupColumn(id_rzd);
-    const QString value = price || card || markup ? numbers::chislo(typed) : typed;
+    const QString value = price || card || markup ? numbers::chislo(typed)
+                          : column == nameColumn  ? typed.trimmed()
+                                                  : typed;
 
     store::Transaction transaction(base);
     if (column == nameColumn)

@@ -55,8 +55,9 @@ qint64 DobRazd(store::Base& base, const QString& r)
     return k;
 }
 
-QString addKind(store::Base& base, const QString& name)
+QString addKind(store::Base& base, const QString& typedName)
 {
+    const QString name = typedName.trimmed();
     if (const QString refusal = addRefusal(name, NameOf::Kind); !refusal.isEmpty())
         return refusal;
     if (nameTaken(kindNames(base), name) || anyTableExists(base, {store::sectionTable(name)}))
@@ -69,8 +70,9 @@ QString addKind(store::Base& base, const QString& name)
     return QString();
 }
 
-QString RenameRazd(store::Base& base, qint64 kindId, const QString& newName, NameMode mode)
+QString RenameRazd(store::Base& base, qint64 kindId, const QString& typedName, NameMode mode)
 {
+    const QString newName = typedName.trimmed();
     const Kind kind = requireKind(base, kindId);
     if (const QString refusal = renameRefusal(newName, NameOf::Kind); !refusal.isEmpty())
         return refusal;

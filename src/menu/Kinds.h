@@ -19,6 +19,8 @@ enum class NameMode { Rename, Copy };
 // table. Returns the new kind's id.
 qint64 DobRazd(store::Base& base, const QString& r);
 
+// Names are checked and stored without the spaces around them.
+
 // A new kind with an empty section table.
 QString addKind(store::Base& base, const QString& name);
 

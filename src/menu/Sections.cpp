@@ -42,8 +42,9 @@ void insertSectionRow(store::Base& base, const QString& kindName, const QString&
 
 } // namespace
 
-QString addSection(store::Base& base, qint64 kindId, const QString& name)
+QString addSection(store::Base& base, qint64 kindId, const QString& typedName)
 {
+    const QString name = typedName.trimmed();
     if (listKinds(base).isEmpty())
         return QStringLiteral("Добавьте хотя бы один вид меню");
     const std::optional<Kind> kind = findKind(base, kindId);
@@ -62,8 +63,9 @@ QString addSection(store::Base& base, qint64 kindId, const QString& name)
     return QString();
 }
 
-QString renameSection(store::Base& base, qint64 kindId, qint64 sectionId, const QString& newName)
+QString renameSection(store::Base& base, qint64 kindId, qint64 sectionId, const QString& typedName)
 {
+    const QString newName = typedName.trimmed();
     const Kind kind = requireKind(base, kindId);
     const Section section = existingSection(base, kind, sectionId);
     if (const QString refusal = renameRefusal(newName, NameOf::Section); !refusal.isEmpty())

@@ -11,6 +11,8 @@ class Base;
 // message to show ("" = done); unexpected failures throw EngineError and change nothing.
 namespace menu {
 
+// Names are checked and stored without the spaces around them.
+
 // A new section, last in its kind: an empty dish table and a weight table with every
 // product and no dish columns.
 QString addSection(store::Base& base, qint64 kindId, const QString& name);

@@ -58,6 +58,10 @@ TEST_F(DishList, NamesAreRefusedWhenEmptyOrTaken)
     EXPECT_EQ(renameDish(base(), kind, section, id, QString()), empty);
     EXPECT_EQ(renameDish(base(), kind, section, id, QStringLiteral("Омлет")), taken);
     EXPECT_EQ(renameDish(base(), kind, section, id, QStringLiteral("Каша")), taken); // its own name
+    // Spaces around a name do not count.
+    EXPECT_EQ(dishes::addDish(base(), kind, section, QStringLiteral("   ")), empty);
+    EXPECT_EQ(dishes::addDish(base(), kind, section, QStringLiteral("Омлет ")), taken);
+    EXPECT_EQ(renameDish(base(), kind, section, id, QStringLiteral(" Омлет")), taken);
     // Letter case makes another name.
     EXPECT_EQ(dishes::addDish(base(), kind, section, QStringLiteral("каша")), QString());
 
@@ -66,13 +70,14 @@ TEST_F(DishList, NamesAreRefusedWhenEmptyOrTaken)
     expectSound();
 }
 
-TEST_F(DishList, AnyCharactersOfANameAreStoredAsTyped)
+TEST_F(DishList, AnyCharactersOfANameAreStoredAsTypedButForSpacesAroundIt)
 {
-    const QStringList names{QStringLiteral("Чай \"Бодрость\""), QStringLiteral("Суп д'Артаньяна"),
-                            QStringLiteral("<b>Каша</b> & 'сыр'; DROP TABLE [Razdel]; --"),
-                            QStringLiteral("Торт 🎂 с ягодами 🍓"), QStringLiteral("  пробелы  ")};
+    QStringList names{QStringLiteral("Чай \"Бодрость\""), QStringLiteral("Суп д'Артаньяна"),
+                      QStringLiteral("<b>Каша</b> & 'сыр'; DROP TABLE [Razdel]; --"),
+                      QStringLiteral("Торт 🎂 с ягодами 🍓"), QStringLiteral("  пробелы  внутри  ")};
     for (const QString& name : names)
         addDish(kind, section, name);
+    names.last() = QStringLiteral("пробелы  внутри");
     EXPECT_EQ(store::SpisRecord(base(), QStringLiteral("Название"), dishes()), names);
 
     const QString id = store::ShitId(base(), dishes(), QStringLiteral("Название"), names[0]);

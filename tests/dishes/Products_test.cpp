@@ -97,8 +97,12 @@ TEST_F(Products, ANameMustNotBeEmptyButMayRepeat)
 {
     EXPECT_EQ(DobPoduct(base(), QString()),
               QStringLiteral("Поле материальные ценности не может быть пустым"));
+    EXPECT_EQ(DobPoduct(base(), QStringLiteral("   ")),
+              QStringLiteral("Поле материальные ценности не может быть пустым"));
     EXPECT_EQ(store::KolStrokTabl(base(), requisition), 0);
-    EXPECT_EQ(DobPoduct(base(), QStringLiteral("Масло")), QString());
+    EXPECT_EQ(DobPoduct(base(), QStringLiteral(" Масло ")), QString());
+    EXPECT_EQ(store::SpisRecord(base(), QStringLiteral("Материальные ценности"), requisition),
+              QStringList({"Масло"}));
     EXPECT_EQ(DobPoduct(base(), QStringLiteral("Масло")), QString());
     EXPECT_EQ(store::KolStrokTabl(base(), requisition), 2);
     expectSound();

@@ -87,6 +87,8 @@ TEST_F(Sections, ANewSectionHasEveryProductAndNoDishes)
         {"Супы.", "Имя подраздела может содержать только буквы, цифры, знак пробела и тере"},
         {"", "Название не может быть пустым"},
         {"Супы", taken},
+        {" Супы ", taken}, // spaces around a name do not count
+        {"  ", "Название не может быть пустым"},
         {"СУПЫ", taken},
     };
     for (const Case& c : cases)
