@@ -1,5 +1,6 @@
 #include "app/CommonBase.h"
 #include "app/TForm1.h"
+#include "app/canteen/CanteenController.h"
 #include "app/canteen/CanteenPage.h"
 #include "app/panels/Panels.h"
 #include "store/Backup.h"
@@ -41,7 +42,7 @@ void TForm1::openCommonBaseAtStart()
     }
     // The window shows first, empty; the question comes once it is on the screen.
     Rct_stolovaya->LabelStatRedakt->setText(QStringLiteral("ОБЩАЯ\nБАЗА"));
-    showKinds(QStringList());
+    m_canteen->showKinds(QStringList());
     QTimer::singleShot(0, this, [this, check] { m_panels->guarded([this, check] { askAboutCommonBase(check); }); });
 }
 
