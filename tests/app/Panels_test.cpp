@@ -104,6 +104,14 @@ TEST_F(PanelsTest, MessageShowsCentredDisablesAndIsDismissed)
     EXPECT_TRUE(workingAreasEnabled());
 }
 
+TEST_F(PanelsTest, TypedNamesAndServerTextsShowAsTheyAreNotAsMarkup)
+{
+    // A dish named "<b>Суп</b>" must read as typed in every panel, not turn bold.
+    for (const QLabel* label :
+         {panels->Rct_soob->LabelSoob, panels->Rct_soobDlg->LabelSoob1, panels->Rct_inf->Lab_inf})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}
+
 TEST_F(PanelsTest, DismissedMessageKeepsTheAreasDisabledUnderAnOpenPanel)
 {
     for (const char* name : {"Rct_Copy_Menu", "Rct_DobBludo", "Rct_NeispolzProd"}) {

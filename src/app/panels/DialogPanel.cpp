@@ -20,6 +20,8 @@ DialogPanel::DialogPanel(QWidget* parent)
     LabelSoob1->setFixedSize(labelSize);
     LabelSoob1->setAlignment(Qt::AlignCenter);
     LabelSoob1->setWordWrap(true);
+    // Questions name dishes and kinds as the user typed them: never markup.
+    LabelSoob1->setTextFormat(Qt::PlainText);
 
     ButtonSoob1 = new QPushButton(QStringLiteral("Да"), this);
     ButtonSoob1->setObjectName(QStringLiteral("ButtonSoob1"));

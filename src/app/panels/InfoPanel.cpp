@@ -21,6 +21,8 @@ InfoPanel::InfoPanel(QWidget* parent)
     LabelSoob->setFixedSize(labelSize);
     LabelSoob->setAlignment(Qt::AlignCenter);
     LabelSoob->setWordWrap(true);
+    // Messages carry names the user typed and texts a server sent: never markup.
+    LabelSoob->setTextFormat(Qt::PlainText);
 
     ButtonSoob = new QPushButton(this);
     ButtonSoob->setObjectName(QStringLiteral("ButtonSoob"));

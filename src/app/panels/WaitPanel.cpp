@@ -10,6 +10,7 @@ WaitPanel::WaitPanel(QWidget* parent)
     Lab_inf->setObjectName(QStringLiteral("Lab_inf"));
     Lab_inf->setAlignment(Qt::AlignCenter);
     Lab_inf->setWordWrap(true);
+    Lab_inf->setTextFormat(Qt::PlainText);
     body()->setContentsMargins(6, 4, 6, 4);
     body()->addWidget(Lab_inf);
 }
