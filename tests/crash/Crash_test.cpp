@@ -160,7 +160,7 @@ QStringList derivedState(store::Base& base)
         while (rows.next()) {
             for (int i = 1; i < rows.columnCount(); ++i) {
                 const QString column = rows.columnName(i);
-                if (column != QLatin1String("Доп") && column != QLatin1String("Доп2"))
+                if (column != QStringLiteral("Доп") && column != QStringLiteral("Доп2"))
                     lines << QStringLiteral("%1|%2|%3=%4").arg(table, rows.text(0), column, rows.text(i));
             }
         }
